@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "engine/platform/services/IAdBanner.h"
+#include "engine/platform/services/IAdNetwork.h"
+#include "engine/platform/services/ICrossPromotion.h"
+#include "engine/platform/services/IDeviceService.h"
+#include "engine/platform/services/ILinkService.h"
+#include "engine/platform/services/INotificationService.h"
+#include "engine/platform/services/IPermissionService.h"
+
+namespace engine {
+
+// Every outside service the game uses, pumped together once per frame.
+struct Services {
+    std::unique_ptr<INotificationService> notifications;
+    std::unique_ptr<IPermissionService> permissions;
+    std::unique_ptr<IAdNetwork> primaryAds;  // interstitial, rewarded video and banner
+    std::unique_ptr<IAdBanner> primaryBanner;
+    std::unique_ptr<IAdNetwork> secondaryAds;  // interstitial and rewarded video
+    std::unique_ptr<ICrossPromotion> crossPromotion;
+    std::unique_ptr<ILinkService> links;
+    std::unique_ptr<IDeviceService> device;
+
+    void Pump(double unscaledDeltaSeconds) {
+        IService* all[] = {notifications.get(), permissions.get(),    primaryAds.get(), primaryBanner.get(),
+                           secondaryAds.get(),  crossPromotion.get(), links.get(),      device.get()};
+        for (IService* service : all) {
+            if (service) service->Pump(unscaledDeltaSeconds);
+        }
+    }
+};
+
+}  // namespace engine

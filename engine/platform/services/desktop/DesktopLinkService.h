@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "engine/platform/services/ILinkService.h"
+#include "engine/platform/services/desktop/AddressOpener.h"
+
+namespace engine {
+
+// Opens addresses with the desktop's opener; sharing only writes a log line, there is no share sheet.
+class DesktopLinkService final : public ILinkService {
+public:
+    explicit DesktopLinkService(std::shared_ptr<AddressOpener> opener);
+    bool OpenAddress(const std::string& address) override;
+    void ShareText(const std::string& subject, const std::string& text) override;
+    void Pump(double unscaledDeltaSeconds) override;
+
+private:
+    std::shared_ptr<AddressOpener> opener;
+};
+
+}  // namespace engine
