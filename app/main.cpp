@@ -1,1 +1,110 @@
-int main() { return 0; }
+// The game binary: options, platform, store and clock, then the frame loop (windowed or automated).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "engine/automation/GameHost.h"
+#include "engine/automation/Monkey.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/platform/headless/NullPlatform.h"
+#include "engine/platform/sqlite/SqlitePreferenceStore.h"
+#include "game/GameRegistration.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "lumi";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/lumi";
+    return fs::current_path() / "lumi-data";
+}
+
+int Fail(const std::string& line, int code) {
+    std::fprintf(stderr, "lumi: %s\n", line.c_str());
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) return Fail(error, 2);
+    const app::AppOptions& options = *parsed;
+    if (options.help) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+    if (!options.script.empty() && !fs::is_regular_file(options.script))
+        return Fail("script file not found: " + options.script, 2);
+
+    const fs::path dataDir = options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir);
+    std::error_code ec;
+    if (options.freshData) fs::remove_all(dataDir, ec);
+    fs::create_directories(dataDir, ec);
+    if (ec) return Fail("cannot create the data folder " + dataDir.string() + ": " + ec.message(), 2);
+
+    auto store = engine::SqlitePreferenceStore::Open(dataDir / "prefs.db");
+
+    // Headless runs move the wall clock with the frames, starting from the real local time.
+    engine::SystemWallClock systemClock;
+    engine::ManualWallClock manualClock(systemClock.Now(), systemClock.UtcOffsetTicks());
+    engine::WallClock& clock = options.headless ? static_cast<engine::WallClock&>(manualClock) : systemClock;
+
+    engine::NullPlatform platform;
+
+    engine::HostOptions hostOptions;
+    hostOptions.seed = options.seedGiven ? options.seed : 1;
+    hostOptions.firstScene = options.scene;
+    engine::GameHost host(hostOptions, &platform, *store, clock, game::RegisterGame);
+    if (!host.Boot()) return Fail("cannot start in scene '" + options.scene + "': no such scene", 2);
+
+    int code = 0;
+    if (!options.script.empty()) {
+        engine::ScriptRunner runner(host, manualClock);
+        runner.Advance(1);
+        engine::ScriptResult result = runner.RunFile(options.script);
+        if (!result.ok) {
+            std::fprintf(stderr, "lumi: %s\n", result.message.c_str());
+            code = 1;
+        }
+    } else if (options.monkey >= 0) {
+        engine::Monkey monkey(host, manualClock, hostOptions.seed);
+        engine::MonkeyReport report = monkey.Run(options.monkey);
+        std::printf(
+            "monkey: %d frames, %d taps, %d swipes, %d presses, %d back keys, %d restarts, %d scenes\n",
+            report.frames, report.taps, report.swipes, report.presses, report.backKeys, report.restarts,
+            report.scenesSeen);
+        if (report.errors > 0) {
+            std::fprintf(stderr, "lumi: monkey run logged %d error(s), first: %s\n", report.errors,
+                         report.firstError.c_str());
+            code = 1;
+        }
+    } else if (options.headless) {
+        engine::ScriptRunner runner(host, manualClock);
+        runner.Advance(options.frames >= 0 ? options.frames : 120);
+    } else {
+        auto last = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (options.frames < 0 || frames++ < options.frames) {
+            auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (!host.Frame(dt)) break;
+            if (host.engine().applicationPaused()) platform.WaitForEvent(100);
+            std::this_thread::sleep_until(now + std::chrono::microseconds(16'666));
+        }
+    }
+    if (!options.screenshot.empty() && host.running()) {
+        auto& handler = host.engine().screenshotHandler;
+        if (!handler || !handler(options.screenshot))
+            code = code ? code : Fail("could not write " + options.screenshot, 1);
+    }
+    host.Shutdown();
+    return code;
+}

@@ -36,9 +36,11 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
     int64_t days = DaysFromCivil(year, month, day);
-    int64_t t = days * TICKS_PER_DAY + (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * TICKS_PER_SECOND;
+    int64_t t =
+        days * TICKS_PER_DAY + (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * TICKS_PER_SECOND;
     return {t, kind};
 }
 
@@ -59,7 +61,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, DateTimeKind kind
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    return {ticks + static_cast<int64_t>(std::llround(seconds * static_cast<double>(TICKS_PER_SECOND))), kind};
+    return {ticks + static_cast<int64_t>(std::llround(seconds * static_cast<double>(TICKS_PER_SECOND))),
+            kind};
 }
 
 int DateTime::Year() const {
@@ -80,8 +83,8 @@ int DateTime::Day() const {
 
 std::string DateTime::ToIsoString() const {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                  Minute(), Second());
     return buffer;
 }
 

@@ -6,13 +6,16 @@
 namespace engine {
 namespace {
 constexpr const char* KEY_NAMES[] = {
-    "Unknown", "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
-    "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "F11"};
+    "Unknown", "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down", "A",  "B",
+    "C",       "D",      "E",     "F",      "G",         "H",   "I",    "J",     "K",  "L",    "M",  "N",
+    "O",       "P",      "Q",     "R",      "S",         "T",   "U",    "V",     "W",  "X",    "Y",  "Z",
+    "0",       "1",      "2",     "3",      "4",         "5",   "6",    "7",     "8",  "9",    "F11"};
 static_assert(std::size(KEY_NAMES) == static_cast<size_t>(Key::Count));
 }  // namespace
 
-const char* KeyName(Key key) { return KEY_NAMES[static_cast<size_t>(key)]; }
+const char* KeyName(Key key) {
+    return KEY_NAMES[static_cast<size_t>(key)];
+}
 
 Key KeyFromName(std::string_view name) {
     for (size_t i = 0; i < std::size(KEY_NAMES); ++i)
@@ -28,7 +31,8 @@ bool Input::IsPointerOverUI(int fingerId) const {
 }
 
 bool Input::anyTouchBegan() const {
-    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
 }
 
 bool Input::HasActiveTouch(int fingerId) const {
@@ -41,11 +45,15 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     pendingTouches_.push_back({fingerId, phase, position});
 }
 
-void Input::QueueKey(Key key, bool down) { pendingKeys_.emplace_back(key, down); }
+void Input::QueueKey(Key key, bool down) {
+    pendingKeys_.emplace_back(key, down);
+}
 
 void Input::BeginFrame() {
     // Finished touches leave; the rest stand still unless an event moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -62,7 +70,8 @@ void Input::BeginFrame() {
             later.push_back(p);
             continue;
         }
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == p.fingerId; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == p.fingerId; });
         if (p.phase == TouchPhase::Began) {
             if (it != touches_.end()) continue;  // already down
             Touch t;

@@ -26,9 +26,54 @@ struct Touch {
 };
 
 enum class Key {
-    Unknown, Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F11, Count
+    Unknown,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F11,
+    Count
 };
 const char* KeyName(Key key);
 Key KeyFromName(std::string_view name);
@@ -40,7 +85,7 @@ struct ScreenInfo {
 };
 
 class Input {
-public:
+  public:
     // --- what components read ---
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
@@ -68,7 +113,7 @@ public:
     bool HasActiveTouch(int fingerId) const;
     void Clear();
 
-private:
+  private:
     struct PendingTouch {
         int fingerId;
         TouchPhase phase;

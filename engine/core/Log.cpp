@@ -18,10 +18,14 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -35,7 +39,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     if (level < state.minimum) return;
-    std::fprintf(stderr, "[lumi %s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[lumi %s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                 message.data());
 }
 
 void Log::Once(std::string_view key, LogLevel level, std::string_view message) {

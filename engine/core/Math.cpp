@@ -1,6 +1,5 @@
 #include "engine/core/Math.h"
 
-
 namespace engine::math {
 
 float MoveTowards(float current, float target, float maxDelta) {

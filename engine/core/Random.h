@@ -1,5 +1,6 @@
 #pragma once
-// The one seedable random generator: whole numbers from an upper-exclusive range, reals from an inclusive one.
+// The one seedable random generator: whole numbers from an upper-exclusive range, reals from an inclusive
+// one.
 
 #include <cstdint>
 #include <random>
@@ -7,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5EEDu) : generator_(seed) {}
     void Seed(uint64_t seed) { generator_.seed(seed); }
 
@@ -19,7 +20,7 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     bool Chance(float probability) { return Value() < probability; }
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

@@ -26,11 +26,21 @@ detail::WaitAwaiter Make(WaitKind kind, double amount = 0.0) {
 }
 }  // namespace
 
-detail::WaitAwaiter WaitForSeconds(double seconds) { return Make(WaitKind::Seconds, seconds); }
-detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return Make(WaitKind::RealSeconds, seconds); }
-detail::WaitAwaiter NextFrame() { return Make(WaitKind::NextFrame); }
-detail::WaitAwaiter WaitForEndOfFrame() { return Make(WaitKind::EndOfFrame); }
-detail::WaitAwaiter WaitForFixedUpdate() { return Make(WaitKind::FixedStep); }
+detail::WaitAwaiter WaitForSeconds(double seconds) {
+    return Make(WaitKind::Seconds, seconds);
+}
+detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
+    return Make(WaitKind::RealSeconds, seconds);
+}
+detail::WaitAwaiter NextFrame() {
+    return Make(WaitKind::NextFrame);
+}
+detail::WaitAwaiter WaitForEndOfFrame() {
+    return Make(WaitKind::EndOfFrame);
+}
+detail::WaitAwaiter WaitForFixedUpdate() {
+    return Make(WaitKind::FixedStep);
+}
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     auto awaiter = Make(WaitKind::Until);
     awaiter.wait.predicate = std::move(condition);
@@ -45,17 +55,28 @@ detail::WaitAwaiter WaitForAsync(std::shared_ptr<AsyncOperation> operation) {
     return awaiter;
 }
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::FillWait(RoutineWait& wait) const {
     wait.afterFrame = time_.frameCount;
     switch (wait.kind) {
-        case WaitKind::Seconds: wait.target += time_.time; break;
-        case WaitKind::RealSeconds: wait.target += time_.unscaledTime; break;
-        case WaitKind::EndOfFrame: wait.endOfFrame = time_.frameCount; break;
+        case WaitKind::Seconds:
+            wait.target += time_.time;
+            break;
+        case WaitKind::RealSeconds:
+            wait.target += time_.unscaledTime;
+            break;
+        case WaitKind::EndOfFrame:
+            wait.endOfFrame = time_.frameCount;
+            break;
         // Inside a physics step the wait ends after this very step, otherwise after the next one.
-        case WaitKind::FixedStep: wait.fixedStep = time_.fixedStepCount + (time_.inFixedStep ? 0 : 1); break;
-        default: break;
+        case WaitKind::FixedStep:
+            wait.fixedStep = time_.fixedStepCount + (time_.inFixedStep ? 0 : 1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -141,12 +162,14 @@ size_t Scheduler::RunningCount() const {
 }
 
 void Scheduler::Invoke(Component* owner, std::string name, double delaySeconds, std::function<void()> call) {
-    delayed_.push_back({owner, std::move(name), time_.time + delaySeconds, time_.frameCount, std::move(call)});
+    delayed_.push_back(
+        {owner, std::move(name), time_.time + delaySeconds, time_.frameCount, std::move(call)});
 }
 
 bool Scheduler::IsInvoking(const Component* owner, std::string_view name) const {
-    return std::any_of(delayed_.begin(), delayed_.end(),
-                       [&](const DelayedCall& d) { return !d.cancelled && d.owner == owner && d.name == name; });
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const DelayedCall& d) {
+        return !d.cancelled && d.owner == owner && d.name == name;
+    });
 }
 
 bool Scheduler::IsInvoking(const Component* owner) const {
@@ -168,7 +191,8 @@ void Scheduler::ResumeFramePhase() {
     // Delayed calls first, in the order they were scheduled; calls scheduled now wait for a later frame.
     const size_t callCount = delayed_.size();
     for (size_t i = 0; i < callCount; ++i) {
-        if (delayed_[i].cancelled || delayed_[i].afterFrame >= time_.frameCount || delayed_[i].fireAt > time_.time)
+        if (delayed_[i].cancelled || delayed_[i].afterFrame >= time_.frameCount ||
+            delayed_[i].fireAt > time_.time)
             continue;
         delayed_[i].cancelled = true;
         auto call = std::move(delayed_[i].call);
@@ -182,12 +206,23 @@ void Scheduler::ResumeFramePhase() {
         if (r.finished || r.running || r.wait.afterFrame >= time_.frameCount) continue;
         bool ready = false;
         switch (r.wait.kind) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = time_.time >= r.wait.target; break;
-            case WaitKind::RealSeconds: ready = time_.unscaledTime >= r.wait.target; break;
-            case WaitKind::Until: ready = !r.wait.predicate || r.wait.predicate(); break;
-            case WaitKind::Async: ready = !r.wait.operation || r.wait.operation->isDone(); break;
-            default: break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Seconds:
+                ready = time_.time >= r.wait.target;
+                break;
+            case WaitKind::RealSeconds:
+                ready = time_.unscaledTime >= r.wait.target;
+                break;
+            case WaitKind::Until:
+                ready = !r.wait.predicate || r.wait.predicate();
+                break;
+            case WaitKind::Async:
+                ready = !r.wait.operation || r.wait.operation->isDone();
+                break;
+            default:
+                break;
         }
         if (ready) Resume(r);
     }
@@ -198,7 +233,8 @@ void Scheduler::ResumeEndOfFrame() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         Routine& r = *routines_[i];
-        if (!r.finished && !r.running && r.wait.kind == WaitKind::EndOfFrame && r.wait.endOfFrame <= time_.frameCount)
+        if (!r.finished && !r.running && r.wait.kind == WaitKind::EndOfFrame &&
+            r.wait.endOfFrame <= time_.frameCount)
             Resume(r);
     }
     Compact();
@@ -208,7 +244,8 @@ void Scheduler::ResumeAfterFixedStep() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         Routine& r = *routines_[i];
-        if (!r.finished && !r.running && r.wait.kind == WaitKind::FixedStep && r.wait.fixedStep <= time_.fixedStepCount)
+        if (!r.finished && !r.running && r.wait.kind == WaitKind::FixedStep &&
+            r.wait.fixedStep <= time_.fixedStepCount)
             Resume(r);
     }
     Compact();

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -42,7 +42,7 @@ public:
     void FillWait(RoutineWait& wait) const;
     void Clear();
 
-private:
+  private:
     struct DelayedCall {
         Component* owner;
         std::string name;

@@ -30,9 +30,9 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
     double target = 0.0;
-    int64_t afterFrame = 0;   // resume only in a later frame than this one
-    int64_t endOfFrame = 0;   // EndOfFrame: the frame whose end to wait for
-    int64_t fixedStep = 0;    // FixedStep: the physics step to wait for
+    int64_t afterFrame = 0;  // resume only in a later frame than this one
+    int64_t endOfFrame = 0;  // EndOfFrame: the frame whose end to wait for
+    int64_t fixedStep = 0;   // FixedStep: the physics step to wait for
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
 };
@@ -52,7 +52,7 @@ struct Routine {
 };
 
 class [[nodiscard]] Task {
-public:
+  public:
     struct promise_type {
         Routine* routine = nullptr;
         std::coroutine_handle<> continuation;
@@ -116,7 +116,7 @@ public:
         return ChildAwaiter{handle_};
     }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -12,9 +12,13 @@ int64_t UtcTicksNow() {
 }
 }  // namespace
 
-DateTime SystemWallClock::UtcNow() const { return {UtcTicksNow(), DateTimeKind::Utc}; }
+DateTime SystemWallClock::UtcNow() const {
+    return {UtcTicksNow(), DateTimeKind::Utc};
+}
 
-DateTime SystemWallClock::Now() const { return {UtcTicksNow() + UtcOffsetTicks(), DateTimeKind::Local}; }
+DateTime SystemWallClock::Now() const {
+    return {UtcTicksNow() + UtcOffsetTicks(), DateTimeKind::Local};
+}
 
 int64_t SystemWallClock::UtcOffsetTicks() const {
     std::time_t now = std::time(nullptr);

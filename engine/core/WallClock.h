@@ -8,7 +8,7 @@
 namespace engine {
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual DateTime Now() const = 0;  // local time
     virtual DateTime UtcNow() const = 0;
@@ -18,7 +18,7 @@ public:
 
 // Reads the machine's clock and time zone.
 class SystemWallClock final : public WallClock {
-public:
+  public:
     DateTime Now() const override;
     DateTime UtcNow() const override;
     int64_t UtcOffsetTicks() const override;
@@ -26,7 +26,7 @@ public:
 
 // A clock that moves only when told to: tests, scripts and headless runs.
 class ManualWallClock final : public WallClock {
-public:
+  public:
     explicit ManualWallClock(DateTime localNow, int64_t utcOffsetTicks = 0)
         : localTicks_(localNow.ticks), offsetTicks_(utcOffsetTicks) {}
 
@@ -38,7 +38,7 @@ public:
     void AdvanceSeconds(double seconds) { localTicks_ = Now().AddSeconds(seconds).ticks; }
     void SetUtcOffsetTicks(int64_t offset) { offsetTicks_ = offset; }
 
-private:
+  private:
     int64_t localTicks_;
     int64_t offsetTicks_;
 };

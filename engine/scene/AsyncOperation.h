@@ -7,7 +7,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
     // 0..0.9 while the scene's assets are prepared, 0.9 while activation is held back, 1 when done.
@@ -24,7 +24,7 @@ public:
     void MarkDone() { done_ = true; }
     bool cancelled = false;
 
-private:
+  private:
     std::string sceneName_;
     std::atomic<float> prepared_{0.0f};
     std::atomic<bool> preparationFinished_{false};

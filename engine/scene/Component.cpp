@@ -8,12 +8,22 @@
 
 namespace engine {
 
-Component::~Component() { ClearInstanceSlots(); }
+Component::~Component() {
+    ClearInstanceSlots();
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
+Input& Component::input() const {
+    return engine().input();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -37,9 +47,15 @@ Coroutine Component::StartCoroutine(Task task, std::string name) {
     return engine().scheduler().Start(std::move(task), this, std::move(name));
 }
 
-void Component::StopCoroutine(Coroutine routine) { engine().scheduler().Stop(routine); }
-void Component::StopCoroutine(std::string_view name) { engine().scheduler().StopNamed(this, name); }
-void Component::StopAllCoroutines() { engine().scheduler().StopAll(this); }
+void Component::StopCoroutine(Coroutine routine) {
+    engine().scheduler().Stop(routine);
+}
+void Component::StopCoroutine(std::string_view name) {
+    engine().scheduler().StopNamed(this, name);
+}
+void Component::StopAllCoroutines() {
+    engine().scheduler().StopAll(this);
+}
 
 void Component::Invoke(std::string operation, double delaySeconds) {
     std::string name = operation;
@@ -47,15 +63,24 @@ void Component::Invoke(std::string operation, double delaySeconds) {
     engine().scheduler().Invoke(this, std::move(name), delaySeconds, [self, operation] {
         if (Component* c = self.get()) {
             if (!c->CallOperation(operation))
-                Log::Once("invoke:" + operation, LogLevel::Warning, "delayed call of unknown operation " + operation);
+                Log::Once("invoke:" + operation, LogLevel::Warning,
+                          "delayed call of unknown operation " + operation);
         }
     });
 }
 
-bool Component::IsInvoking(std::string_view operation) const { return engine().scheduler().IsInvoking(this, operation); }
-bool Component::IsInvoking() const { return engine().scheduler().IsInvoking(this); }
-void Component::CancelInvoke(std::string_view operation) { engine().scheduler().CancelInvoke(this, operation); }
-void Component::CancelInvoke() { engine().scheduler().CancelInvoke(this); }
+bool Component::IsInvoking(std::string_view operation) const {
+    return engine().scheduler().IsInvoking(this, operation);
+}
+bool Component::IsInvoking() const {
+    return engine().scheduler().IsInvoking(this);
+}
+void Component::CancelInvoke(std::string_view operation) {
+    engine().scheduler().CancelInvoke(this, operation);
+}
+void Component::CancelInvoke() {
+    engine().scheduler().CancelInvoke(this);
+}
 
 void Component::DefineOperation(std::string name, std::function<void()> operation) {
     for (auto& [n, op] : operations_)
@@ -67,7 +92,8 @@ void Component::DefineOperation(std::string name, std::function<void()> operatio
 }
 
 bool Component::HasOperation(std::string_view name) const {
-    return std::any_of(operations_.begin(), operations_.end(), [&](const auto& p) { return p.first == name; });
+    return std::any_of(operations_.begin(), operations_.end(),
+                       [&](const auto& p) { return p.first == name; });
 }
 
 bool Component::CallOperation(std::string_view name) {

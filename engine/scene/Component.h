@@ -21,7 +21,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -84,7 +84,7 @@ public:
         });
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void ClearInstanceSlots();
@@ -95,6 +95,7 @@ private:
     bool enabledDelivered_ = false;  // OnEnable delivered, OnDisable not yet
     bool started_ = false;
     bool destroyed_ = false;
+    size_t registryIndex_ = 0;  // position in the engine's component list
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
     std::vector<std::function<void()>> instanceSlots_;
 };

@@ -19,7 +19,8 @@ void ForActiveSubtree(GameObject& root, F&& visit) {
 }
 }  // namespace
 
-Engine::Engine(WallClock& clock, uint64_t seed) : clock_(&clock), random_(seed), scheduler_(time_), scenes_(*this) {
+Engine::Engine(WallClock& clock, uint64_t seed)
+    : clock_(&clock), random_(seed), scheduler_(time_), scenes_(*this) {
     if (currentEngine) Log::Warning("a second engine was created while another one is alive");
     currentEngine = this;
 }
@@ -31,12 +32,15 @@ Engine::~Engine() {
     if (currentEngine == this) currentEngine = nullptr;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     systemIndex_[type] = system.get();
-    auto at = std::upper_bound(systems_.begin(), systems_.end(), system->order(),
-                               [](int order, const std::unique_ptr<EngineSystem>& s) { return order < s->order(); });
+    auto at = std::upper_bound(
+        systems_.begin(), systems_.end(), system->order(),
+        [](int order, const std::unique_ptr<EngineSystem>& s) { return order < s->order(); });
     systems_.insert(at, std::move(system));
 }
 
@@ -136,7 +140,8 @@ int Engine::RunStarts() {
     while (!startQueue_.empty()) {
         auto queue = std::move(startQueue_);
         startQueue_.clear();
-        for (Component* c : queue) {
+        for (auto& handle : queue) {
+            Component* c = handle.get();
             if (!c || c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             ++started;
@@ -148,7 +153,16 @@ int Engine::RunStarts() {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::RegisterComponent(Component& component) { components_.push_back(&component); }
+void Engine::RegisterComponent(Component& component) {
+    component.registryIndex_ = components_.size();
+    components_.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+    if (component.registryIndex_ < components_.size() && components_[component.registryIndex_] == &component)
+        components_[component.registryIndex_] = nullptr;
+    componentsDirty_ = true;
+}
 
 size_t Engine::componentCount() const {
     return static_cast<size_t>(std::count_if(components_.begin(), components_.end(),
@@ -185,7 +199,7 @@ void Engine::WakeComponent(Component& c) {
     if (c.enabled_ && !c.enabledDelivered_ && !c.destroyed_ && o.activeInHierarchy()) {
         c.enabledDelivered_ = true;
         c.OnEnable();
-        if (!c.started_) startQueue_.push_back(&c);
+        if (!c.started_) startQueue_.emplace_back(&c);
     }
 }
 
@@ -217,7 +231,8 @@ void Engine::NotifyApplicationPause(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && !c->destroyed_ && c->awoken_ && c->gameObject().activeInHierarchy()) c->OnApplicationPause(paused);
+        if (c && !c->destroyed_ && c->awoken_ && c->gameObject().activeInHierarchy())
+            c->OnApplicationPause(paused);
     }
 }
 
@@ -285,8 +300,7 @@ void Engine::DestroyComponentNow(Component& c) {
     c.ClearInstanceSlots();
     auto& list = c.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
-    componentsDirty_ = true;
+    Unregister(c);
     if (it != list.end()) list.erase(it);
 }
 
@@ -307,9 +321,7 @@ void Engine::DestroyNow(GameObject& object) {
         c.destroyed_ = true;
         c.ClearInstanceSlots();
     }
-    for (auto& c : object.components_)
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-    componentsDirty_ = true;
+    for (auto& c : object.components_) Unregister(*c);
     if (!keep) return;
     object.transform().SetParent(nullptr, false);
     Scene& scene = object.scene();
@@ -330,7 +342,8 @@ void Engine::CompactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
     std::erase(components_, nullptr);
-    std::erase(startQueue_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    std::erase_if(startQueue_, [](const Handle<Component>& h) { return !h; });
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {

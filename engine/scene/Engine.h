@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -34,7 +35,7 @@ namespace engine {
 using Prefab = std::function<void(GameObject& root)>;
 
 class Engine {
-public:
+  public:
     explicit Engine(WallClock& clock, uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -118,6 +119,8 @@ public:
 
     // Screenshot of what a player sees now; installed by the renderer.
     std::function<bool(const std::string& path)> screenshotHandler;
+    // Screen point of a world object (through the main camera); installed by the renderer.
+    std::function<std::optional<Vector2>(const GameObject&)> worldToScreenPoint;
 
     // --- used by GameObject, Component and SceneManager ---
     void BeginBuild() { ++buildDepth_; }
@@ -136,11 +139,12 @@ public:
     void ForEachSystem(const std::function<void(EngineSystem&)>& call);
     void NotifyApplicationPause(bool paused);
 
-private:
+  private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     int RunStarts();
     void DestroyComponentNow(Component& component);
     void CompactComponents();
+    void Unregister(Component& component);
     void StepFixed();
 
     WallClock* clock_;
@@ -151,7 +155,7 @@ private:
     Scheduler scheduler_;
     SceneManager scenes_;
     std::vector<Component*> components_;
-    std::vector<Component*> startQueue_;
+    std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<GameObject>> pendingBuild_;
     std::vector<Handle<Object>> destroyQueue_;
     struct TimedDestroy {

@@ -9,7 +9,7 @@ class Scene;
 class GameObject;
 
 class EngineSystem {
-public:
+  public:
     explicit EngineSystem(Engine& engine) : engine_(engine) {}
     virtual ~EngineSystem() = default;
     EngineSystem(const EngineSystem&) = delete;
@@ -32,7 +32,7 @@ public:
 
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     Engine& engine_;
 };
 

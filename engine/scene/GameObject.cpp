@@ -26,7 +26,9 @@ void GameObject::SetActive(bool value) {
     if (!was && activeInHierarchy() && !pendingBuild_) engine_.OnHierarchyActivated(*this);
 }
 
-GameObject& GameObject::CreateChild(std::string childName) { return scene_->CreateObject(std::move(childName), &transform_); }
+GameObject& GameObject::CreateChild(std::string childName) {
+    return scene_->CreateObject(std::move(childName), &transform_);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;

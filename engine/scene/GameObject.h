@@ -17,7 +17,7 @@ class Scene;
 class Engine;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -88,7 +88,7 @@ public:
 
     int RootIndex() const;
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Transform;

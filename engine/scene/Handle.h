@@ -7,7 +7,7 @@ namespace engine {
 
 // Base of everything that can be destroyed; hands out lifetime tokens to handles.
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<char>(0)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -18,16 +18,17 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
     void MarkDestroyRequested() { destroyRequested_ = true; }
 
-private:
+  private:
     std::shared_ptr<char> life_;
     bool destroyRequested_ = false;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
-    Handle(T* target) : target_(target), life_(target ? target->LifeToken() : std::weak_ptr<void>{}) {}  // NOLINT
+    Handle(T* target)
+        : target_(target), life_(target ? target->LifeToken() : std::weak_ptr<void>{}) {}  // NOLINT
 
     T* get() const { return life_.expired() ? nullptr : target_; }
     T* operator->() const { return get(); }
@@ -35,7 +36,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<void> life_;
 };

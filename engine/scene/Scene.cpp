@@ -48,7 +48,8 @@ std::vector<GameObject*> Scene::FindAll(std::string_view name, bool includeInact
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == objects_.end()) return nullptr;
     auto owned = std::move(*it);
     objects_.erase(it);

@@ -14,8 +14,9 @@ class GameObject;
 class Transform;
 
 class Scene {
-public:
-    Scene(Engine& engine, std::string name, int buildIndex) : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+  public:
+    Scene(Engine& engine, std::string name, int buildIndex)
+        : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -33,7 +34,7 @@ public:
     // Every object with this name, active or not.
     std::vector<GameObject*> FindAll(std::string_view name, bool includeInactive) const;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::unique_ptr<GameObject> Take(GameObject& object);

@@ -17,18 +17,26 @@ SceneManager::~SceneManager() {
         if (load.worker.joinable()) load.worker.join();
 }
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+void SceneManager::SetBuildList(std::vector<std::string> names) {
+    buildList_ = std::move(names);
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     auto it = std::find(buildList_.begin(), buildList_.end(), name);
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
 }
 
-std::string SceneManager::activeSceneName() const { return active_ ? active_->name() : std::string{}; }
+std::string SceneManager::activeSceneName() const {
+    return active_ ? active_->name() : std::string{};
+}
 
 Scene& SceneManager::persistentScene() {
     if (!persistent_) persistent_ = std::make_unique<Scene>(engine_, PERSISTENT_SCENE, -1);

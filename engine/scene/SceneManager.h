@@ -18,10 +18,11 @@ class Scene;
 
 using SceneBuilder = std::function<void(Scene&)>;
 // Prepares a scene's assets off the game thread, reporting progress 0..1.
-using ScenePreparer = std::function<void(const std::string& sceneName, const std::function<void(float)>& report)>;
+using ScenePreparer =
+    std::function<void(const std::string& sceneName, const std::function<void(float)>& report)>;
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine) : engine_(engine) {}
     ~SceneManager();
 
@@ -54,7 +55,7 @@ public:
     // Ends the run: unloads everything.
     void UnloadAll();
 
-private:
+  private:
     struct AsyncLoad {
         std::shared_ptr<AsyncOperation> operation;
         std::thread worker;

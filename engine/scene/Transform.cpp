@@ -12,7 +12,8 @@ Vector3 Apply(const Transform& t, Vector3 p) {
     const float rad = t.localEulerAngles.z * math::DEG2RAD;
     const float c = std::cos(rad), s = std::sin(rad);
     const float x = p.x * t.localScale.x, y = p.y * t.localScale.y;
-    return {t.localPosition.x + x * c - y * s, t.localPosition.y + x * s + y * c, t.localPosition.z + p.z * t.localScale.z};
+    return {t.localPosition.x + x * c - y * s, t.localPosition.y + x * s + y * c,
+            t.localPosition.z + p.z * t.localScale.z};
 }
 Vector3 Unapply(const Transform& t, Vector3 p) {
     const float rad = -t.localEulerAngles.z * math::DEG2RAD;
@@ -43,7 +44,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -101,7 +104,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return p;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -47,7 +47,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject& owner_;

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(test::EventLog& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
     void Awake() override { Add("Awake"); }
     void OnEnable() override { Add("OnEnable"); }
@@ -30,7 +30,7 @@ public:
 
     bool withRoutines = false;
 
-private:
+  private:
     void Add(const std::string& what) { log_.Add(tag_ + "." + what); }
     Task FrameWaiter() {
         Add("routine-start");
@@ -51,7 +51,7 @@ private:
 
 // A probe system marks the frame points in the same log.
 class ProbeSystem : public EngineSystem {
-public:
+  public:
     using EngineSystem::EngineSystem;
     test::EventLog* log = nullptr;
     void AfterInput() override { log->Add("input"); }
@@ -73,30 +73,40 @@ TEST(FrameOrder, CallbacksAndRoutinesFollowTheFramePoints) {
     t->scenes().LoadScene("Room");
     // Frame 1: nothing in the scene yet; the load happens at its end.
     t.Frames(1, 0.01f);
-    std::vector<std::string> frame1 = {"input", "animate", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "render"};
+    std::vector<std::string> frame1 = {"input",   "animate",    "a.Awake", "a.OnEnable",
+                                       "b.Awake", "b.OnEnable", "render"};
     EXPECT_EQ(log.lines, frame1);
     log.Clear();
 
     // Frame 2 of 0.03 s: one physics step (0.01 + 0.03 crosses 0.02 twice, so two steps).
     t.Frames(1, 0.03f);
-    std::vector<std::string> frame2 = {
-        "input",
-        "physics", "contacts",
-        "physics", "contacts",
-        "a.Start", "a.routine-start", "b.Start",
-        "a.Pause(false)", "b.Pause(false)",
-        "a.Update", "b.Update",
-        "animate",
-        "a.LateUpdate", "b.LateUpdate",
-        "render", "a.routine-end-of-frame"};
+    std::vector<std::string> frame2 = {"input",
+                                       "physics",
+                                       "contacts",
+                                       "physics",
+                                       "contacts",
+                                       "a.Start",
+                                       "a.routine-start",
+                                       "b.Start",
+                                       "a.Pause(false)",
+                                       "b.Pause(false)",
+                                       "a.Update",
+                                       "b.Update",
+                                       "animate",
+                                       "a.LateUpdate",
+                                       "b.LateUpdate",
+                                       "render",
+                                       "a.routine-end-of-frame"};
     EXPECT_EQ(log.lines, frame2);
     log.Clear();
 
     // Frame 3: fixed step, then the fixed waiter; the frame waiter resumes after Update.
     t.Frames(1, 0.02f);
-    std::vector<std::string> frame3 = {
-        "input", "a.FixedUpdate", "b.FixedUpdate", "physics", "contacts", "a.routine-after-fixed",
-        "a.Update", "b.Update", "a.routine-next-frame", "animate", "a.LateUpdate", "b.LateUpdate", "render"};
+    std::vector<std::string> frame3 = {"input",    "a.FixedUpdate", "b.FixedUpdate",
+                                       "physics",  "contacts",      "a.routine-after-fixed",
+                                       "a.Update", "b.Update",      "a.routine-next-frame",
+                                       "animate",  "a.LateUpdate",  "b.LateUpdate",
+                                       "render"};
     EXPECT_EQ(log.lines, frame3);
     log.Clear();
 
@@ -107,8 +117,8 @@ TEST(FrameOrder, CallbacksAndRoutinesFollowTheFramePoints) {
     t->Destroy(t->Find("B"));
     EXPECT_TRUE(log.lines.empty()) << "destroy waits for the end of the frame";
     t.Frames(1, 0.0f);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"input", "b.Update", "animate", "b.LateUpdate", "b.OnDisable",
-                                                   "b.OnDestroy", "render"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"input", "b.Update", "animate", "b.LateUpdate",
+                                                   "b.OnDisable", "b.OnDestroy", "render"}));
 }
 
 TEST(FrameOrder, TimeScaleZeroStopsScaledTimeAndPhysics) {
@@ -139,8 +149,8 @@ TEST(FrameOrder, ObjectsBuiltLaterStartBeforeTheirFirstUpdateOnly) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
     log.Clear();
     t.Frames(1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate",
-                                                   "c.LateUpdate"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"p.Start", "c.Start", "p.Update", "c.Update",
+                                                   "p.LateUpdate", "c.LateUpdate"}));
     EXPECT_EQ(spawned.transform().childCount(), 1);
 }
 

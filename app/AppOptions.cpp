@@ -1,0 +1,84 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: lumi [options]\n"
+           "  --headless          run without a window (offscreen rendering, fixed 1/60 s steps)\n"
+           "  --data-dir DIR      where saved state lives (default: $XDG_DATA_HOME/lumi)\n"
+           "  --fresh-data        start from an empty data folder (removes DIR's saved state first)\n"
+           "  --seed N            seed of the random generator\n"
+           "  --scene NAME        start in this scene instead of the first one\n"
+           "  --script FILE       run an automation script headless and exit (see docs/automation.md)\n"
+           "  --screenshot FILE   write a PNG of the last frame before exiting\n"
+           "  --frames N          run N frames and exit\n"
+           "  --monkey N          N frames of random touches and presses; exits 0 unless something broke\n"
+           "  --help              this text\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = "option " + a + " needs a value (see --help)";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--fresh-data")
+            o.freshData = true;
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.seed)) {
+                error = "--seed needs a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (a == "--frames" || a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = a + " needs a whole number of frames, got '" + v + "'";
+                return std::nullopt;
+            }
+            (a == "--frames" ? o.frames : o.monkey) = n;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (o.freshData && o.dataDir.empty()) {
+        error = "--fresh-data needs --data-dir, so that it never wipes the player's own saved game";
+        return std::nullopt;
+    }
+    // Scripts and the monkey always run headless at a fixed step.
+    if (!o.script.empty() || o.monkey >= 0) o.headless = true;
+    return o;
+}
+
+}  // namespace app

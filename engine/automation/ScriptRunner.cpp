@@ -1,0 +1,356 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Introspection.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+std::string Describe(PreferenceStore& store, const std::string& key) {
+    switch (store.TypeOf(key)) {
+        case PreferenceStore::ValueType::None:
+            return "no value";
+        case PreferenceStore::ValueType::Int:
+            return "int " + std::to_string(store.GetInt(key));
+        case PreferenceStore::ValueType::Float: {
+            std::ostringstream out;
+            out << "float " << store.GetFloat(key);
+            return out.str();
+        }
+        case PreferenceStore::ValueType::String:
+            return "string " + Quote(store.GetString(key));
+    }
+    return "?";
+}
+
+template <class T>
+T* FindOn(GameObject& object) {
+    for (const auto& c : object.components())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+std::string StepKind(const json& step) {
+    if (!step.is_object() || step.size() != 1) return {};
+    return step.begin().key();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameHost& host, ManualWallClock& clock) : host_(host), clock_(clock) {}
+
+void ScriptRunner::AddStep(std::string kind, StepHandler handler) {
+    extraSteps_[std::move(kind)] = std::move(handler);
+}
+
+void ScriptRunner::Advance(int frames) {
+    for (int i = 0; i < frames && host_.running(); ++i) {
+        clock_.AdvanceSeconds(STEP);
+        host_.Frame(STEP);
+    }
+}
+
+ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {false, "cannot read script " + file.string()};
+    json script;
+    try {
+        script = json::parse(in);
+    } catch (const json::parse_error& e) {
+        return {false, "script " + file.string() + " is not valid JSON: " + e.what()};
+    }
+    return Run(script);
+}
+
+ScriptResult ScriptRunner::Run(const json& script) {
+    if (!script.is_object() || !script.contains("steps") || !script["steps"].is_array())
+        return {false, "a script is an object {\"steps\": [...]}"};
+    int index = 0;
+    for (const json& step : script["steps"]) {
+        ++index;
+        std::string error;
+        try {
+            error = RunStep(step);
+        } catch (const json::exception& e) {
+            error = std::string("a well-formed step, found ") + e.what();
+        }
+        if (!error.empty()) return {false, "step " + std::to_string(index) + ": " + error};
+    }
+    return {};
+}
+
+GameObject* ScriptRunner::FindUnique(const std::string& name, bool includeInactive, std::string& error) {
+    auto found = host_.engine().FindAll(name, includeInactive);
+    if (found.size() == 1) return found.front();
+    error = "one " + std::string(includeInactive ? "" : "active ") + "object named " + Quote(name) +
+            ", found " + std::to_string(found.size());
+    return nullptr;
+}
+
+std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject& object, std::string& error) {
+    for (const auto& c : object.components())
+        if (auto* placement = dynamic_cast<IScreenPlacement*>(c.get()))
+            if (auto p = placement->ScreenPoint()) return p;
+    if (host_.engine().worldToScreenPoint)
+        if (auto p = host_.engine().worldToScreenPoint(object)) return p;
+    error = "a screen position for " + Quote(object.name) + ", found none";
+    return std::nullopt;
+}
+
+std::string ScriptRunner::RunStep(const json& step) {
+    const std::string kind = StepKind(step);
+    if (kind.empty()) return "a step object with one key, found " + step.dump();
+    const json& arg = step.begin().value();
+    Engine& engine = host_.engine();
+    Input& input = engine.input();
+    std::string error;
+
+    if (kind == "load") {
+        const std::string name = arg.get<std::string>();
+        if (!engine.scenes().LoadScene(name)) return "a known scene " + Quote(name) + ", found none";
+        Advance(1);
+        return {};
+    }
+    if (kind == "advance") {
+        const double seconds = arg.get<double>();
+        const int frames = static_cast<int>(std::lround(seconds / STEP));
+        if (engine.applicationPaused())
+            clock_.AdvanceSeconds(seconds);  // a paused application runs no frames
+        else
+            Advance(frames);
+        return {};
+    }
+    if (kind == "press") {
+        GameObject* object = FindUnique(arg.get<std::string>(), false, error);
+        if (!object) return error;
+        auto* pressable = FindOn<IPressable>(*object);
+        if (!pressable) return "a button on " + Quote(object->name) + ", found none";
+        std::string why;
+        if (!pressable->CanPress(&why)) return "a pressable button " + Quote(object->name) + ", found " + why;
+        pressable->Press();
+        Advance(1);
+        return {};
+    }
+    if (kind == "tap") {
+        GameObject* object = FindUnique(arg.get<std::string>(), false, error);
+        if (!object) return error;
+        auto point = ScreenPointOf(*object, error);
+        if (!point) return error;
+        input.QueueTouch(0, TouchPhase::Began, *point);
+        Advance(2);
+        input.QueueTouch(0, TouchPhase::Ended, *point);
+        Advance(1);
+        return {};
+    }
+    if (kind == "swipe") {
+        GameObject* object = FindUnique(arg.at("over").get<std::string>(), false, error);
+        if (!object) return error;
+        auto point = ScreenPointOf(*object, error);
+        if (!point) return error;
+        const float reach = static_cast<float>(engine.screen().width) * 0.15f;
+        const Vector2 from = *point - Vector2{reach, 0}, to = *point + Vector2{reach, 0};
+        input.QueueTouch(0, TouchPhase::Began, from);
+        Advance(1);
+        constexpr int MOVES = 8;
+        for (int i = 1; i <= MOVES; ++i) {
+            input.QueueTouch(0, TouchPhase::Moved, Vector2::Lerp(from, to, static_cast<float>(i) / MOVES));
+            Advance(1);
+        }
+        input.QueueTouch(0, TouchPhase::Ended, to);
+        Advance(1);
+        return {};
+    }
+    if (kind == "drag") {
+        GameObject* a = FindUnique(arg.at("object").get<std::string>(), false, error);
+        if (!a) return error;
+        GameObject* b = FindUnique(arg.at("to").get<std::string>(), false, error);
+        if (!b) return error;
+        auto from = ScreenPointOf(*a, error);
+        if (!from) return error;
+        auto to = ScreenPointOf(*b, error);
+        if (!to) return error;
+        input.QueueTouch(0, TouchPhase::Began, *from);
+        Advance(1);
+        constexpr int MOVES = 12;
+        for (int i = 1; i <= MOVES; ++i) {
+            input.QueueTouch(0, TouchPhase::Moved, Vector2::Lerp(*from, *to, static_cast<float>(i) / MOVES));
+            Advance(1);
+        }
+        input.QueueTouch(0, TouchPhase::Ended, *to);
+        Advance(1);
+        return {};
+    }
+    if (kind == "touch") {
+        const std::string phase = arg.at("phase").get<std::string>();
+        TouchPhase p;
+        if (phase == "began")
+            p = TouchPhase::Began;
+        else if (phase == "moved")
+            p = TouchPhase::Moved;
+        else if (phase == "ended")
+            p = TouchPhase::Ended;
+        else
+            return "a phase began, moved or ended, found " + Quote(phase);
+        input.QueueTouch(0, p, {arg.at("x").get<float>(), arg.at("y").get<float>()});
+        Advance(1);
+        return {};
+    }
+    if (kind == "key") {
+        const std::string name = arg.get<std::string>();
+        Key key = KeyFromName(name);
+        if (key == Key::Unknown) return "a key name, found " + Quote(name);
+        input.QueueKey(key, true);
+        Advance(1);
+        input.QueueKey(key, false);
+        Advance(1);
+        return {};
+    }
+    if (kind == "clock") {
+        auto when = DateTime::Parse(arg.get<std::string>());
+        if (!when) return "a local time YYYY-MM-DDTHH:MM:SS, found " + Quote(arg.get<std::string>());
+        clock_.Set(*when);
+        return {};
+    }
+    if (kind == "clockAdvance") {
+        clock_.AdvanceSeconds(arg.get<double>());
+        return {};
+    }
+    if (kind == "pauseApp" || kind == "resumeApp") {
+        host_.SetPaused(kind == "pauseApp");
+        return {};
+    }
+    if (kind == "restart") {
+        if (!host_.Restart()) return "the game to boot again, found it could not";
+        Advance(1);
+        return {};
+    }
+    if (kind == "setPref") {
+        const std::string key = arg.at("key").get<std::string>();
+        if (arg.contains("int"))
+            Prefs::SetInt(key, arg["int"].get<int>());
+        else if (arg.contains("float"))
+            Prefs::SetFloat(key, arg["float"].get<float>());
+        else if (arg.contains("string"))
+            Prefs::SetString(key, arg["string"].get<std::string>());
+        else
+            return "\"int\", \"float\" or \"string\" in setPref, found none";
+        return {};
+    }
+    if (kind == "deletePref") {
+        Prefs::DeleteKey(arg.get<std::string>());
+        return {};
+    }
+    if (kind == "expectPref") {
+        PreferenceStore& store = Prefs::Store();
+        const std::string key = arg.at("key").get<std::string>();
+        const auto type = store.TypeOf(key);
+        const std::string found = Describe(store, key);
+        const std::string what = Quote(key) + " = ";
+        if (arg.contains("int")) {
+            int want = arg["int"].get<int>();
+            if (type != PreferenceStore::ValueType::Int || store.GetInt(key) != want)
+                return what + "int " + std::to_string(want) + ", found " + found;
+        } else if (arg.contains("float")) {
+            float want = arg["float"].get<float>();
+            if (type != PreferenceStore::ValueType::Float || std::fabs(store.GetFloat(key) - want) > 1e-4f)
+                return what + "float " + arg["float"].dump() + ", found " + found;
+        } else if (arg.contains("string")) {
+            std::string want = arg["string"].get<std::string>();
+            if (type != PreferenceStore::ValueType::String || store.GetString(key) != want)
+                return what + "string " + Quote(want) + ", found " + found;
+        } else if (arg.contains("min") || arg.contains("max")) {
+            double value = 0;
+            if (type == PreferenceStore::ValueType::Int)
+                value = store.GetInt(key);
+            else if (type == PreferenceStore::ValueType::Float)
+                value = store.GetFloat(key);
+            else
+                return Quote(key) + " to be a number, found " + found;
+            const double lo = arg.value("min", -INFINITY), hi = arg.value("max", INFINITY);
+            if (value < lo - 1e-4 || value > hi + 1e-4) {
+                std::ostringstream range;
+                range << Quote(key) << " in [" << (arg.contains("min") ? arg["min"].dump() : "-inf") << ", "
+                      << (arg.contains("max") ? arg["max"].dump() : "inf") << "]";
+                return range.str() + ", found " + found;
+            }
+        } else {
+            return "a value, \"min\" or \"max\" in expectPref, found none";
+        }
+        return {};
+    }
+    if (kind == "expectNoPref") {
+        const std::string key = arg.get<std::string>();
+        if (Prefs::HasKey(key))
+            return "no value for " + Quote(key) + ", found " + Describe(Prefs::Store(), key);
+        return {};
+    }
+    if (kind == "expectScene") {
+        const std::string want = arg.get<std::string>(), found = engine.scenes().activeSceneName();
+        if (want != found) return "scene " + Quote(want) + ", found " + Quote(found);
+        return {};
+    }
+    if (kind == "expectActive") {
+        GameObject* object = FindUnique(arg.at("object").get<std::string>(), true, error);
+        if (!object) return error;
+        const bool want = arg.at("active").get<bool>(), found = object->activeInHierarchy();
+        if (want != found)
+            return Quote(object->name) + (want ? " active" : " inactive") + ", found " +
+                   (found ? "active" : "inactive");
+        return {};
+    }
+    if (kind == "expectText") {
+        GameObject* object = FindUnique(arg.at("object").get<std::string>(), false, error);
+        if (!object) return error;
+        auto* source = FindOn<ITextSource>(*object);
+        if (!source) return "a text on " + Quote(object->name) + ", found none";
+        const std::string text = source->CurrentText();
+        if (arg.contains("equals")) {
+            const std::string want = arg["equals"].get<std::string>();
+            if (text != want) return "text " + Quote(want) + ", found " + Quote(text);
+        } else if (arg.contains("contains")) {
+            const std::string want = arg["contains"].get<std::string>();
+            if (text.find(want) == std::string::npos)
+                return "text containing " + Quote(want) + ", found " + Quote(text);
+        } else {
+            return "\"equals\" or \"contains\" in expectText, found none";
+        }
+        return {};
+    }
+    if (kind == "expectState") {
+        GameObject* object = FindUnique(arg.at("object").get<std::string>(), false, error);
+        if (!object) return error;
+        auto* source = FindOn<IStateSource>(*object);
+        if (!source) return "an animation state machine on " + Quote(object->name) + ", found none";
+        const std::string want = arg.at("state").get<std::string>(), found = source->CurrentStateName(0);
+        if (want != found) return "state " + Quote(want) + ", found " + Quote(found);
+        return {};
+    }
+    if (kind == "screenshot") {
+        const std::string path = arg.get<std::string>();
+        if (!engine.screenshotHandler)
+            return "a renderer to take a screenshot, found none (no display backend)";
+        if (!engine.screenshotHandler(path))
+            return "screenshot written to " + Quote(path) + ", found an error";
+        return {};
+    }
+    if (kind == "log") {
+        Log::Info("script: " + arg.get<std::string>());
+        return {};
+    }
+    auto extra = extraSteps_.find(kind);
+    if (extra != extraSteps_.end()) return extra->second(arg);
+    return "a known step kind, found " + Quote(kind);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Runs an automation script (a JSON list of steps) against the game at a fixed 1/60 s step.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/GameHost.h"
+#include "engine/core/WallClock.h"
+
+namespace engine {
+
+struct ScriptResult {
+    bool ok = true;
+    std::string message;  // "step N: <what was expected>, found <what was found>" on failure
+};
+
+class ScriptRunner {
+  public:
+    static constexpr float STEP = 1.0f / 60.0f;
+
+    ScriptRunner(GameHost& host, ManualWallClock& clock);
+
+    ScriptResult RunFile(const std::filesystem::path& file);
+    ScriptResult Run(const nlohmann::json& script);
+
+    // Runs frames, moving the wall clock with them.
+    void Advance(int frames);
+
+    // Further step kinds (added by the game: notifications and the like). The handler returns an empty
+    // string on success or "<expected>, found <found>".
+    using StepHandler = std::function<std::string(const nlohmann::json& argument)>;
+    void AddStep(std::string kind, StepHandler handler);
+
+  private:
+    std::string RunStep(const nlohmann::json& step);
+    GameObject* FindUnique(const std::string& name, bool includeInactive, std::string& error);
+    std::optional<Vector2> ScreenPointOf(GameObject& object, std::string& error);
+
+    GameHost& host_;
+    ManualWallClock& clock_;
+    std::map<std::string, StepHandler> extraSteps_;
+};
+
+}  // namespace engine
