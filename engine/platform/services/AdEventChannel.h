@@ -8,7 +8,7 @@ namespace engine {
 
 // Queues an ad network's events from any thread and hands them to the game's handler on the frame thread.
 class AdEventChannel {
-public:
+  public:
     // Frame thread only; the handler in place at delivery time receives the event.
     void SetHandler(AdEventHandler value) { handler = std::move(value); }
     // Safe from any thread.
@@ -19,7 +19,7 @@ public:
     }
     void Deliver() { queue.Drain(); }
 
-private:
+  private:
     AdEventHandler handler;
     EventQueue queue;
 };

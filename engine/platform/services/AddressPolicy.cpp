@@ -10,12 +10,15 @@ constexpr std::size_t MAX_ADDRESS_LENGTH = 4096;
 constexpr std::size_t MAX_LOGGED_LENGTH = 200;
 constexpr std::array<std::string_view, 3> OPENABLE_SCHEMES = {"http://", "https://", "market://"};
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 }  // namespace
@@ -40,8 +43,8 @@ bool AddressPolicy::IsOpenable(std::string_view address) {
 
 std::string AddressPolicy::Printable(std::string_view address) {
     std::string shown(address.substr(0, MAX_LOGGED_LENGTH));
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); },
-                    '?');
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }, '?');
     if (address.size() > MAX_LOGGED_LENGTH) shown += "...";
     return shown;
 }

@@ -6,7 +6,7 @@ namespace engine {
 
 // Which addresses the game may hand to the platform: web pages and store pages, nothing else.
 class AddressPolicy {
-public:
+  public:
     // True for http(s):// and market:// addresses with something after the scheme and no blank or
     // control character anywhere.
     static bool IsOpenable(std::string_view address);

@@ -8,7 +8,7 @@ namespace engine {
 
 // Hands callbacks from any thread to the frame thread, which runs them when it drains the queue.
 class EventQueue {
-public:
+  public:
     void Post(std::function<void()> event) {
         std::lock_guard lock(mutex);
         events.push_back(std::move(event));
@@ -24,7 +24,7 @@ public:
         for (auto& event : ready) event();
     }
 
-private:
+  private:
     std::mutex mutex;
     std::vector<std::function<void()>> events;
 };

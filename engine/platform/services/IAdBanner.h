@@ -17,7 +17,7 @@ struct BannerState {
 
 // The full-width banner of an ad network.
 class IAdBanner : public IService {
-public:
+  public:
     // Creates the banner for the ad unit, replacing an existing one; it is visible until hidden.
     virtual void Create(const std::string& adUnitId, BannerPosition position) = 0;
     virtual void Load() = 0;

@@ -9,7 +9,7 @@ namespace engine {
 
 // One advertising network's interstitials and rewarded videos; its events reach the game on the frame thread.
 class IAdNetwork : public IService {
-public:
+  public:
     virtual void Initialize(const std::string& applicationKey) = 0;
 
     // Starts loading an interstitial for the ad unit, replacing the current one; networks without units

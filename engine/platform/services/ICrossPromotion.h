@@ -9,7 +9,7 @@ namespace engine {
 
 // The publisher's cross-promotion plug-in: a list of other apps, each with a button image and an id.
 class ICrossPromotion : public IService {
-public:
+  public:
     // The plug-in's own choice of ad for ShowCrossAd.
     static constexpr std::int64_t ANY_AD = -1;
 

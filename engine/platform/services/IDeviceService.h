@@ -10,7 +10,7 @@ enum class Orientation { Portrait, LandscapeLeft };
 
 // The device around the game: its identity, screen orientation, sleep prevention and vibrator.
 class IDeviceService : public IService {
-public:
+  public:
     virtual const AppIdentity& Identity() const = 0;
 
     virtual void SetOrientation(Orientation orientation) = 0;

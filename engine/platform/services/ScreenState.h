@@ -8,7 +8,7 @@ namespace engine {
 
 // Orientation and sleep prevention as last asked for, forwarded to the window's handlers when installed.
 class ScreenState {
-public:
+  public:
     void SetOrientation(Orientation value) {
         orientation = value;
         if (orientationHandler) orientationHandler(orientation);
@@ -29,7 +29,7 @@ public:
         if (keepAwakeHandler) keepAwakeHandler(keepAwake);
     }
 
-private:
+  private:
     Orientation orientation = Orientation::Portrait;
     bool keepAwake = false;
     std::function<void(Orientation)> orientationHandler;

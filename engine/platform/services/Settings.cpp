@@ -17,7 +17,7 @@ std::string Join(const std::string& parent, std::string_view key) {
 
 // Walks the settings document and turns every problem into an error naming the file and the field.
 class SettingsReader {
-public:
+  public:
     explicit SettingsReader(const std::filesystem::path& file) : fileName(file.string()) {}
 
     [[noreturn]] void Fail(const std::string& field, std::string_view problem) const {
@@ -77,13 +77,16 @@ public:
         return value.get<std::int64_t>();
     }
 
-private:
+  private:
     // Integers count as numbers, and unsigned values as integers, the way a person writes them.
     static bool HasType(const json& value, json::value_t type) {
         switch (type) {
-            case json::value_t::number_float: return value.is_number();
-            case json::value_t::number_integer: return value.is_number_integer();
-            default: return value.type() == type;
+            case json::value_t::number_float:
+                return value.is_number();
+            case json::value_t::number_integer:
+                return value.is_number_integer();
+            default:
+                return value.type() == type;
         }
     }
 

@@ -23,6 +23,8 @@ bool AddressOpener::Open(const std::string& address) {
     return true;
 }
 
-void AddressOpener::Reap() { launcher->Reap(); }
+void AddressOpener::Reap() {
+    launcher->Reap();
+}
 
 }  // namespace engine

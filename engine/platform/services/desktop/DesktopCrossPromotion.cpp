@@ -20,17 +20,21 @@ std::vector<std::uint8_t> ReadImage(const std::filesystem::path& file) {
 }  // namespace
 
 DesktopCrossPromotion::DesktopCrossPromotion(std::vector<Settings::CrossPromotionEntry> entries,
-                                             std::filesystem::path assetsDir, std::shared_ptr<AddressOpener> opener)
+                                             std::filesystem::path assetsDir,
+                                             std::shared_ptr<AddressOpener> opener)
     : entries(std::move(entries)), assetsDir(std::move(assetsDir)), opener(std::move(opener)) {}
 
 void DesktopCrossPromotion::Init(const std::string& listUrl, const std::string& backupListUrl) {
     // The desktop reads its list from the settings; the addresses are only named in the log.
-    Log::Info("cross-promotion started with the local list (remote lists " + listUrl + ", " + backupListUrl + ")");
+    Log::Info("cross-promotion started with the local list (remote lists " + listUrl + ", " + backupListUrl +
+              ")");
     images.clear();
     for (const auto& entry : entries) images.push_back(ReadImage(assetsDir / entry.image));
 }
 
-int DesktopCrossPromotion::GetSize() { return static_cast<int>(images.size()); }
+int DesktopCrossPromotion::GetSize() {
+    return static_cast<int>(images.size());
+}
 
 bool DesktopCrossPromotion::IsOffered(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < images.size();
@@ -54,8 +58,9 @@ void DesktopCrossPromotion::ShowCrossAd(std::int64_t adId) {
         entry = &entries[nextAnyAd % images.size()];
         ++nextAnyAd;
     } else {
-        auto found = std::find_if(entries.begin(), entries.end(),
-                                  [adId](const Settings::CrossPromotionEntry& item) { return item.id == adId; });
+        auto found =
+            std::find_if(entries.begin(), entries.end(),
+                         [adId](const Settings::CrossPromotionEntry& item) { return item.id == adId; });
         if (found == entries.end()) {
             Log::Warning("no cross-promotion ad with id " + std::to_string(adId));
             return;
@@ -65,6 +70,8 @@ void DesktopCrossPromotion::ShowCrossAd(std::int64_t adId) {
     opener->Open(entry->storeAddress);
 }
 
-void DesktopCrossPromotion::Pump(double) { opener->Reap(); }
+void DesktopCrossPromotion::Pump(double) {
+    opener->Reap();
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 
 // Serves the cross-promotion list of the settings: button images from the assets folder, store pages.
 class DesktopCrossPromotion final : public ICrossPromotion {
-public:
+  public:
     DesktopCrossPromotion(std::vector<Settings::CrossPromotionEntry> entries, std::filesystem::path assetsDir,
                           std::shared_ptr<AddressOpener> opener);
 
@@ -27,7 +27,7 @@ public:
     void ShowCrossAd(std::int64_t adId) override;
     void Pump(double unscaledDeltaSeconds) override;
 
-private:
+  private:
     bool IsOffered(int index) const;
 
     std::vector<Settings::CrossPromotionEntry> entries;

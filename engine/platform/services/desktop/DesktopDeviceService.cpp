@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void DesktopDeviceService::Vibrate() { Log::Info("vibrate"); }
+void DesktopDeviceService::Vibrate() {
+    Log::Info("vibrate");
+}
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/platform/services/IDeviceService.h"
 #include "engine/platform/services/ScreenState.h"
 
@@ -6,7 +8,7 @@ namespace engine {
 
 // The desktop as a device: names from the settings, the window's handlers, a vibrator that only logs.
 class DesktopDeviceService final : public IDeviceService {
-public:
+  public:
     explicit DesktopDeviceService(AppIdentity identity) : identity(std::move(identity)) {}
 
     const AppIdentity& Identity() const override { return identity; }
@@ -23,7 +25,7 @@ public:
     }
     void Pump(double) override {}
 
-private:
+  private:
     AppIdentity identity;
     ScreenState screen;
 };

@@ -8,12 +8,16 @@ namespace engine {
 
 DesktopLinkService::DesktopLinkService(std::shared_ptr<AddressOpener> opener) : opener(std::move(opener)) {}
 
-bool DesktopLinkService::OpenAddress(const std::string& address) { return opener->Open(address); }
+bool DesktopLinkService::OpenAddress(const std::string& address) {
+    return opener->Open(address);
+}
 
 void DesktopLinkService::ShareText(const std::string& subject, const std::string& text) {
     Log::Info("share: subject '" + subject + "', text '" + text + "'");
 }
 
-void DesktopLinkService::Pump(double) { opener->Reap(); }
+void DesktopLinkService::Pump(double) {
+    opener->Reap();
+}
 
 }  // namespace engine

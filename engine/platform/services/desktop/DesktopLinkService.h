@@ -8,13 +8,13 @@ namespace engine {
 
 // Opens addresses with the desktop's opener; sharing only writes a log line, there is no share sheet.
 class DesktopLinkService final : public ILinkService {
-public:
+  public:
     explicit DesktopLinkService(std::shared_ptr<AddressOpener> opener);
     bool OpenAddress(const std::string& address) override;
     void ShareText(const std::string& subject, const std::string& text) override;
     void Pump(double unscaledDeltaSeconds) override;
 
-private:
+  private:
     std::shared_ptr<AddressOpener> opener;
 };
 

@@ -1,12 +1,11 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/WallClock.h"
 #include "engine/platform/services/INotificationService.h"
 #include "engine/platform/services/desktop/IProcessLauncher.h"
 
@@ -17,26 +16,26 @@ struct PendingNotification {
     int id = 0;
     std::string title;
     std::string description;
-    std::int64_t dueUnixSeconds = 0;
+    std::int64_t dueUnixSeconds = 0;  // UTC, so a change of time zone moves nothing
     bool operator==(const PendingNotification&) const = default;
 };
 
 // Keeps scheduled notifications in a file of the data folder and shows them with notify-send when due.
 class DesktopNotificationService final : public INotificationService {
-public:
-    using WallClock = std::function<std::chrono::system_clock::time_point()>;
-
+  public:
     // Reads the pending notifications of an earlier run; those that fell due while the game was closed
-    // are dropped, since the player is back by now.
+    // are dropped, since the player is back by now. The clock (the machine's when null) must outlive this.
     DesktopNotificationService(std::filesystem::path file, std::string appName,
-                               std::shared_ptr<IProcessLauncher> launcher, WallClock clock = {});
+                               std::shared_ptr<IProcessLauncher> launcher, const WallClock* clock = nullptr);
+    DesktopNotificationService(const DesktopNotificationService&) = delete;
+    DesktopNotificationService& operator=(const DesktopNotificationService&) = delete;
 
     void SetNotification(int id, const std::string& title, const std::string& description,
                          int delayInMinutes) override;
     void Pump(double unscaledDeltaSeconds) override;
     const std::vector<PendingNotification>& Pending() const { return pending; }
 
-private:
+  private:
     std::int64_t NowSeconds() const;
     void Load();
     void Save() const;
@@ -45,7 +44,8 @@ private:
     std::filesystem::path file;
     std::string appName;
     std::shared_ptr<IProcessLauncher> launcher;
-    WallClock clock;
+    SystemWallClock systemClock;
+    const WallClock* clock;
     std::vector<PendingNotification> pending;
 };
 

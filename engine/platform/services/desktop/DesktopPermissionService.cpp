@@ -2,7 +2,9 @@
 
 namespace engine {
 
-bool DesktopPermissionService::HasPermission(const std::string&) const { return true; }
+bool DesktopPermissionService::HasPermission(const std::string&) const {
+    return true;
+}
 
 void DesktopPermissionService::RequestPermissions(const std::vector<std::string>& permissions,
                                                   PermissionCallback granted, PermissionCallback) {
@@ -12,6 +14,8 @@ void DesktopPermissionService::RequestPermissions(const std::vector<std::string>
     }
 }
 
-void DesktopPermissionService::Pump(double) { answers.Drain(); }
+void DesktopPermissionService::Pump(double) {
+    answers.Drain();
+}
 
 }  // namespace engine

@@ -6,13 +6,13 @@ namespace engine {
 
 // The desktop has no runtime permissions: everything is granted, answered on the next Pump.
 class DesktopPermissionService final : public IPermissionService {
-public:
+  public:
     bool HasPermission(const std::string& permission) const override;
     void RequestPermissions(const std::vector<std::string>& permissions, PermissionCallback granted,
                             PermissionCallback denied) override;
     void Pump(double unscaledDeltaSeconds) override;
 
-private:
+  private:
     EventQueue answers;
 };
 

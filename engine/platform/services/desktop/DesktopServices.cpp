@@ -14,14 +14,15 @@
 
 namespace engine {
 
-Services MakeDesktopServices(const Settings& settings, const std::filesystem::path& dataDir) {
+Services MakeDesktopServices(const Settings& settings, const std::filesystem::path& dataDir,
+                             const WallClock* clock) {
     auto launcher = std::make_shared<PosixProcessLauncher>();
     auto opener = std::make_shared<AddressOpener>(launcher);
     auto draw = SimulatedLoad::SeededDraw();
 
     Services services;
     services.notifications = std::make_unique<DesktopNotificationService>(
-        dataDir / "notifications.json", settings.app.productName, launcher);
+        dataDir / "notifications.json", settings.app.productName, launcher, clock);
     services.permissions = std::make_unique<DesktopPermissionService>();
     services.primaryAds = std::make_unique<SimulatedAdNetwork>(
         SimulatedAdNetwork::Options{"primary", settings.adSimulation, false, draw});

@@ -6,7 +6,7 @@ namespace engine {
 
 // Starts helper programs without a shell and without waiting for them; tests replace it with a recorder.
 class IProcessLauncher {
-public:
+  public:
     virtual ~IProcessLauncher() = default;
     // argv[0] is looked up on PATH; each element reaches the program as one argument. False when the
     // program could not be started.

@@ -10,7 +10,7 @@ namespace engine {
 
 // Spawns helper programs with posix_spawnp and reaps them with non-blocking waits.
 class PosixProcessLauncher final : public IProcessLauncher {
-public:
+  public:
     PosixProcessLauncher() = default;
     PosixProcessLauncher(const PosixProcessLauncher&) = delete;
     PosixProcessLauncher& operator=(const PosixProcessLauncher&) = delete;
@@ -20,7 +20,7 @@ public:
     void Reap() override;
     std::size_t RunningCount() const { return running.size(); }
 
-private:
+  private:
     std::vector<pid_t> running;
 };
 

@@ -9,7 +9,7 @@ SimulatedAdBanner::SimulatedAdBanner(Settings::AdSimulation simulation, std::fun
 
 void SimulatedAdBanner::Create(const std::string&, BannerPosition position) {
     banner = BannerState{position, false, true};
-    load.Cancel();
+    load.Reset();
 }
 
 void SimulatedAdBanner::Load() {
@@ -26,7 +26,7 @@ void SimulatedAdBanner::Hide() {
 
 void SimulatedAdBanner::Destroy() {
     banner.reset();
-    load.Cancel();
+    load.Reset();
 }
 
 const BannerState* SimulatedAdBanner::DrawnBanner() const {

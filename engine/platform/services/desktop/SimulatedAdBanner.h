@@ -12,7 +12,7 @@ namespace engine {
 
 // A desktop stand-in banner: loads like the simulated networks and tells the renderer where to draw it.
 class SimulatedAdBanner final : public IAdBanner {
-public:
+  public:
     // draw is uniform in [0, 1); a seeded generator when empty.
     SimulatedAdBanner(Settings::AdSimulation simulation, std::function<double()> draw = {});
 
@@ -26,7 +26,7 @@ public:
     const BannerState* DrawnBanner() const override;
     void Pump(double unscaledDeltaSeconds) override;
 
-private:
+  private:
     Settings::AdSimulation simulation;
     std::function<double()> draw;
     std::optional<BannerState> banner;

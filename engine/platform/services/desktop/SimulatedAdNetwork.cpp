@@ -40,13 +40,17 @@ void SimulatedAdNetwork::StartLoad(SimulatedLoad& load, AdEventType failure) {
     load.Start();
 }
 
-bool SimulatedAdNetwork::ShowInterstitial() { return Show(interstitial, AdFormat::Interstitial); }
+bool SimulatedAdNetwork::ShowInterstitial() {
+    return Show(interstitial, AdFormat::Interstitial);
+}
 
-bool SimulatedAdNetwork::ShowRewardedVideo() { return Show(rewardedVideo, AdFormat::RewardedVideo); }
+bool SimulatedAdNetwork::ShowRewardedVideo() {
+    return Show(rewardedVideo, AdFormat::RewardedVideo);
+}
 
 bool SimulatedAdNetwork::Show(SimulatedLoad& load, AdFormat format) {
     if (houseAd.State() || !load.IsReady()) return false;
-    load.Consume();
+    load.Reset();
     houseAd.Open(format, options.simulation.houseAdCountdownSeconds);
     return true;
 }
@@ -69,8 +73,10 @@ bool SimulatedAdNetwork::CloseHouseAd() {
 
 void SimulatedAdNetwork::Pump(double unscaledDeltaSeconds) {
     double seconds = SimulatedLoad::SafeSeconds(unscaledDeltaSeconds);
-    AdvanceLoad(interstitial, seconds, AdEventType::InterstitialLoaded, AdEventType::InterstitialFailedToLoad);
-    AdvanceLoad(rewardedVideo, seconds, AdEventType::RewardedVideoLoaded, AdEventType::RewardedVideoFailedToLoad);
+    AdvanceLoad(interstitial, seconds, AdEventType::InterstitialLoaded,
+                AdEventType::InterstitialFailedToLoad);
+    AdvanceLoad(rewardedVideo, seconds, AdEventType::RewardedVideoLoaded,
+                AdEventType::RewardedVideoFailedToLoad);
     if (houseAd.Advance(seconds)) Emit(AdEventType::RewardedVideoRewarded, REWARDED_PLACEMENT);
     events.Deliver();
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 // A desktop stand-in for an ad network: loads after a delay, fills at a rate and shows a house ad.
 class SimulatedAdNetwork final : public IAdNetwork {
-public:
+  public:
     struct Options {
         std::string role;  // "primary" or "secondary", for log lines
         Settings::AdSimulation simulation;
@@ -27,7 +27,7 @@ public:
     void LoadInterstitial(const std::string& adUnitId) override;
     bool IsInterstitialReady() const override { return interstitial.IsReady(); }
     bool ShowInterstitial() override;
-    void DestroyInterstitial() override { interstitial.Cancel(); }
+    void DestroyInterstitial() override { interstitial.Reset(); }
     void LoadRewardedVideo(const std::string& adUnitId) override;
     bool IsRewardedVideoReady() const override { return rewardedVideo.IsReady(); }
     bool ShowRewardedVideo() override;
@@ -38,7 +38,7 @@ public:
 
     static constexpr const char* REWARDED_PLACEMENT = "DefaultRewardedVideo";
 
-private:
+  private:
     // Starts a load, or reports the failure at once when the network cannot load.
     void StartLoad(SimulatedLoad& load, AdEventType failure);
     void AdvanceLoad(SimulatedLoad& load, double seconds, AdEventType loaded, AdEventType failure);

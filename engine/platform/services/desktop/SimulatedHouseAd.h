@@ -7,7 +7,7 @@ namespace engine {
 
 // The stand-in full-screen ad: a countdown, then a close button; a rewarded one pays when it runs out.
 class SimulatedHouseAd {
-public:
+  public:
     void Open(AdFormat format, double countdownSeconds);
     // Runs the countdown; true in the step where a rewarded video has been watched to its end.
     bool Advance(double seconds);
@@ -15,7 +15,7 @@ public:
     bool Close();
     const HouseAdState* State() const { return state ? &*state : nullptr; }
 
-private:
+  private:
     std::optional<HouseAdState> state;
 };
 

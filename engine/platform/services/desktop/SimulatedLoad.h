@@ -9,11 +9,10 @@ namespace engine {
 
 // One simulated ad request: answers after the configured delay, filled with the configured chance.
 class SimulatedLoad {
-public:
+  public:
     void Start();
-    void Cancel() { phase = Phase::Idle; }
-    // Takes the ready ad out, for showing.
-    void Consume() { phase = Phase::Idle; }
+    // Drops the request or the ready ad (shown, destroyed or replaced).
+    void Reset() { phase = Phase::Idle; }
     bool IsLoading() const { return phase == Phase::Loading; }
     bool IsReady() const { return phase == Phase::Ready; }
 
@@ -29,9 +28,11 @@ public:
     // A uniform draw in [0, 1) from a generator seeded once.
     static std::function<double()> SeededDraw();
     // A frame time fit for the countdowns: negative or non-finite steps count as none.
-    static double SafeSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
+    static double SafeSeconds(double seconds) {
+        return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+    }
 
-private:
+  private:
     enum class Phase { Idle, Loading, Ready };
     Phase phase = Phase::Idle;
     double waited = 0.0;

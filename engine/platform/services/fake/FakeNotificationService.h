@@ -17,7 +17,7 @@ struct NotificationCall {
 
 // Records scheduled notifications for tests and headless runs; nothing is ever shown.
 class FakeNotificationService final : public INotificationService {
-public:
+  public:
     void SetNotification(int id, const std::string& title, const std::string& description,
                          int delayInMinutes) override {
         calls.push_back({id, title, description, delayInMinutes});
@@ -34,7 +34,7 @@ public:
     }
     void Clear() { calls.clear(); }
 
-private:
+  private:
     std::vector<NotificationCall> calls;
 };
 

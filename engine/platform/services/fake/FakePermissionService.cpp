@@ -54,6 +54,8 @@ void FakePermissionService::SetGranted(const std::string& permission, bool isGra
     }
 }
 
-void FakePermissionService::Pump(double) { answers.Drain(); }
+void FakePermissionService::Pump(double) {
+    answers.Drain();
+}
 
 }  // namespace engine

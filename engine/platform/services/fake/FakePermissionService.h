@@ -20,7 +20,7 @@ struct PermissionRequestCall {
 
 // Runtime permissions scripted by a test; answers may come from another thread and arrive on Pump.
 class FakePermissionService final : public IPermissionService {
-public:
+  public:
     bool HasPermission(const std::string& permission) const override;
     void RequestPermissions(const std::vector<std::string>& permissions, PermissionCallback granted,
                             PermissionCallback denied) override;
@@ -35,7 +35,7 @@ public:
     const std::vector<std::string>& Queries() const { return queries; }
     const std::vector<PermissionRequestCall>& Requests() const { return requests; }
 
-private:
+  private:
     struct Pending {
         std::vector<std::string> permissions;
         PermissionCallback granted;
