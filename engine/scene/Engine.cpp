@@ -239,6 +239,7 @@ void Engine::NotifyApplicationPause(bool paused) {
 void Engine::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    ForEachSystem([paused](EngineSystem& s) { s.OnApplicationPause(paused); });
     NotifyApplicationPause(paused);
 }
 

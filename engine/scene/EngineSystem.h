@@ -29,6 +29,8 @@ class EngineSystem {
     // An object is about to be destroyed (with its scene or on its own).
     virtual void OnObjectDestroying(GameObject& /*object*/) {}
     virtual void OnSceneUnloaded(Scene& /*scene*/) {}
+    // The application goes to the background (true) or comes back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     Engine& engine() const { return engine_; }
 

@@ -7,7 +7,7 @@
 #include "engine/platform/services/desktop/AddressOpener.h"
 #include "engine/platform/services/desktop/DesktopLinkService.h"
 #include "engine/platform/services/fake/FakeLinkService.h"
-#include "tests/engine/services/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/services/RecordingLauncher.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "tests/engine/services/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/services/RecordingLauncher.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

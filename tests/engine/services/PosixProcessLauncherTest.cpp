@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/engine/services/LogCapture.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
