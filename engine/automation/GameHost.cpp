@@ -1,5 +1,6 @@
 #include "engine/automation/GameHost.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
@@ -23,6 +24,8 @@ bool GameHost::Boot() {
     engine_ = std::make_unique<Engine>(clock_, options_.seed + static_cast<uint64_t>(bootCount_));
     ++bootCount_;
     engine_->Provide<PreferenceStore>(&store_);
+    // Background scene loads decode the scene's pictures off the game thread.
+    AssetRegistry::Get().AttachTo(engine_->scenes());
     if (platform_) {
         engine_->screen() = platform_->screen();
         platform_->Attach(*engine_);
