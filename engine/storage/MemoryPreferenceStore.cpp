@@ -32,22 +32,30 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
     return value ? *value : std::string(defaultValue);
 }
 
-void MemoryPreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
 
-void MemoryPreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
 
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) { return values.find(key) != values.end(); }
+bool MemoryPreferenceStore::HasKey(std::string_view key) {
+    return values.find(key) != values.end();
+}
 
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     auto it = values.find(key);
     if (it != values.end()) values.erase(it);
 }
 
-void MemoryPreferenceStore::DeleteAll() { values.clear(); }
+void MemoryPreferenceStore::DeleteAll() {
+    values.clear();
+}
 
 PreferenceStore::ValueType MemoryPreferenceStore::TypeOf(std::string_view key) {
     auto it = values.find(key);

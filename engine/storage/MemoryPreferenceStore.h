@@ -9,7 +9,7 @@
 namespace engine {
 
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     int GetInt(std::string_view key, int defaultValue = 0) override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
@@ -23,7 +23,7 @@ public:
     ValueType TypeOf(std::string_view key) override;
     std::vector<std::string> Keys() override;
 
-private:
+  private:
     // Alternative order matches ValueType after None.
     using Value = std::variant<int, float, std::string>;
     template <typename T>

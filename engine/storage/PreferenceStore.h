@@ -7,7 +7,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     // Reading an absent key, or a key that holds another type, yields the default.

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 std::atomic<PreferenceStore*> current{nullptr};
-// Cleared whenever a store is set, so each stretch without a store is reported once.
+// Cleared by every SetStore, so each stretch without a store is reported once.
 std::atomic<bool> missingReported{false};
 
 PreferenceStore& Fallback() {
@@ -19,7 +19,7 @@ PreferenceStore& Fallback() {
 
 void Prefs::SetStore(PreferenceStore* store) {
     current.store(store);
-    if (store) missingReported.store(false);
+    missingReported.store(false);
 }
 
 PreferenceStore& Prefs::Store() {

@@ -8,13 +8,15 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     // The store is not owned; nullptr switches back to the in-memory fallback.
     static void SetStore(PreferenceStore* store);
     // The store in use; without one, an in-memory fallback (an error is logged once).
     static PreferenceStore& Store();
 
-    static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);
     }

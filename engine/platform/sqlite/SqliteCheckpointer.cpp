@@ -13,12 +13,17 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 std::unique_ptr<SqliteCheckpointer> SqliteCheckpointer::Start(const std::filesystem::path& file) {
     SqliteConnection connection;
     int rc = connection.Open(file, false);
+    int version = 0;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(connection.Handle(), BUSY_TIMEOUT_MS);
+        // A connection only finds the log on its first read; until then its checkpoints silently do nothing.
+        rc = connection.QueryInt("PRAGMA user_version", version);
+    }
     if (rc != SQLITE_OK) {
-        Log::Warning("Preference store " + file.string() +
-                     ": no background checkpoint connection (" + connection.Describe(rc) + ")");
+        Log::Warning("Preference store " + file.string() + ": no background checkpoint connection (" +
+                     connection.Describe(rc) + ")");
         return nullptr;
     }
-    sqlite3_busy_timeout(connection.Handle(), BUSY_TIMEOUT_MS);
     return std::unique_ptr<SqliteCheckpointer>(new SqliteCheckpointer(std::move(connection)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Copies the write-ahead log into the database file on a thread of its own, so the game thread never waits on disk syncs.
+// Copies the write-ahead log into the database file on a thread of its own, so the game thread never waits on
+// disk syncs.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +13,7 @@
 namespace engine {
 
 class SqliteCheckpointer {
-public:
+  public:
     // Opens a second connection to an existing database; nullptr when that fails.
     static std::unique_ptr<SqliteCheckpointer> Start(const std::filesystem::path& file);
     ~SqliteCheckpointer();
@@ -26,7 +27,7 @@ public:
     // succeeds only when the whole log is in the synced database file.
     static bool Checkpoint(SqliteConnection& connection, bool complete);
 
-private:
+  private:
     explicit SqliteCheckpointer(SqliteConnection connection);
     void Run();
 

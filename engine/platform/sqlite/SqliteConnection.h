@@ -8,7 +8,7 @@ struct sqlite3;
 namespace engine {
 
 class SqliteConnection {
-public:
+  public:
     SqliteConnection() = default;
     ~SqliteConnection();
     SqliteConnection(SqliteConnection&& other) noexcept;
@@ -32,7 +32,7 @@ public:
     // The connection's last error, or the generic text for a code when there is no connection.
     std::string Describe(int resultCode) const;
 
-private:
+  private:
     sqlite3* db = nullptr;
 };
 

@@ -32,14 +32,21 @@ std::string Timestamp() {
     return text;
 }
 
-// The first name not taken by this file or its companions, so earlier moved-aside files are never overwritten.
+// The first name not taken by this file or its companions, so earlier moved-aside files are never
+// overwritten.
 fs::path FreeName(const fs::path& file) {
     const fs::path base = WithSuffix(file, ".corrupt-" + Timestamp());
     for (int attempt = 1;; ++attempt) {
-        fs::path candidate = attempt == 1 ? base : WithSuffix(base, "-" + std::to_string(attempt));
+        fs::path candidate = base;
+        if (attempt > 1) {
+            candidate += "-";
+            candidate += std::to_string(attempt);
+        }
         std::error_code ec;
         bool taken = fs::exists(candidate, ec);
-        for (const char* suffix : COMPANION_SUFFIXES) taken = taken || fs::exists(WithSuffix(candidate, suffix), ec);
+        for (const char* suffix : COMPANION_SUFFIXES) {
+            taken = taken || fs::exists(WithSuffix(candidate, suffix), ec);
+        }
         if (!taken) return candidate;
     }
 }
@@ -65,8 +72,8 @@ fs::path SqliteFileRecovery::MoveAside(const fs::path& file, std::string_view re
         if (fs::exists(companion, ec) && !Rename(companion, WithSuffix(target, suffix))) return {};
     }
     SyncDirectory(file.parent_path());
-    Log::Warning("Preference store " + file.string() + " is unusable (" + std::string(reason) + "); kept it as " +
-                 target.string() + " and starting with fresh saved state");
+    Log::Warning("Preference store " + file.string() + " is unusable (" + std::string(reason) +
+                 "); kept it as " + target.string() + " and starting with fresh saved state");
     return target;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// Keeps an unusable database file (and its log companions) under a new name so a fresh one can take its place.
+// Keeps an unusable database file (and its log companions) under a new name so a fresh one can take its
+// place.
 #include <filesystem>
 #include <string_view>
 
 namespace engine {
 
 class SqliteFileRecovery {
-public:
+  public:
     // Renames file, file-wal and file-shm to file.corrupt-<timestamp>[-n]; logs a warning naming the file
     // and the reason. Returns the new name, or an empty path (with an error logged) when a rename failed.
     static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view reason);

@@ -20,6 +20,9 @@ constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 1000;
 // About half a megabyte of log with 4 KB pages; the table itself stays a few pages.
 constexpr int CHECKPOINT_FRAMES = 128;
+// A long burst of writes outruns the checkpointer and grows the log; it is cut back once the burst is over.
+constexpr const char* WAL_SETTINGS =
+    "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=1048576";
 
 enum class Outcome {
     Ready,
@@ -73,8 +76,9 @@ struct SqlitePreferenceStore::Attempt {
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    Attempt attempt = ec ? Attempt{{Outcome::Unavailable, "cannot create its folder: " + ec.message()}, nullptr}
-                         : TryOpen(file);
+    Attempt attempt =
+        ec ? Attempt{{Outcome::Unavailable, "cannot create its folder: " + ec.message()}, nullptr}
+           : TryOpen(file);
     Verdict& verdict = attempt.verdict;
     if (verdict.outcome == Outcome::Unusable) {
         if (SqliteFileRecovery::MoveAside(file, verdict.reason).empty()) {
@@ -97,20 +101,31 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& fi
     if (rc != SQLITE_OK) return {Failed(connection, rc, "opening"), nullptr};
     sqlite3* db = connection.Handle();
     // Until the file has passed the checks, closing must leave it and its log exactly as found.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    if (sqlite3_db_readonly(db, "main") == 1) return {{Outcome::Unavailable, "the file is read-only"}, nullptr};
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {{Outcome::Unavailable, "the file is read-only"}, nullptr};
+    }
 
     int version = 0;
     rc = connection.QueryInt("PRAGMA user_version", version);
     if (rc != SQLITE_OK) return {Failed(connection, rc, "reading the schema version"), nullptr};
     if (version > SCHEMA_VERSION) {
-        return {{Outcome::Unusable,
-                 "schema version " + std::to_string(version) + " is newer than " + std::to_string(SCHEMA_VERSION)},
+        return {{Outcome::Unusable, "schema version " + std::to_string(version) + " is newer than " +
+                                        std::to_string(SCHEMA_VERSION)},
                 nullptr};
     }
     if (version != 0 && version != SCHEMA_VERSION) {
         return {{Outcome::Unusable, "unknown schema version " + std::to_string(version)}, nullptr};
+    }
+    // SQLite reads a file shorter than its header as an empty database and would write over it.
+    int pages = 0;
+    rc = connection.QueryInt("PRAGMA page_count", pages);
+    if (rc != SQLITE_OK) return {Failed(connection, rc, "reading the size"), nullptr};
+    const auto bytes = existed ? fs::file_size(file, ec) : 0;
+    if (pages == 0 && bytes > 0 && !ec) {
+        return {{Outcome::Unusable, "too short to be a database: " + std::to_string(bytes) + " bytes"},
+                nullptr};
     }
     // The store is a few pages, so checking it whole at start is cheap and catches truncated files.
     std::string check;
@@ -122,9 +137,11 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& fi
     rc = connection.QueryText("PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return {Failed(connection, rc, "switching to the write-ahead log"), nullptr};
     const bool wal = mode == "wal";
-    if (!wal) Log::Warning("Preference store " + file.string() + ": no write-ahead log here, writes sync fully");
+    if (!wal) {
+        Log::Warning("Preference store " + file.string() + ": no write-ahead log here, writes sync fully");
+    }
     // Autocheckpoints would run on this thread; the checkpointer does them instead.
-    rc = connection.Exec(wal ? "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0" : "PRAGMA synchronous=FULL");
+    rc = connection.Exec(wal ? WAL_SETTINGS : "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return {Failed(connection, rc, "configuring"), nullptr};
     if (version == 0) {
         Verdict created = CreateSchema(connection);
@@ -136,7 +153,7 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const fs::path& fi
         int code = sqlite3_errcode(db);
         return {{Outcome::Unusable, "unexpected table layout: " + store->connection.Describe(code)}, nullptr};
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
     if (!existed) SqliteFileRecovery::SyncDirectory(file.parent_path());
     if (wal) {
         store->checkpointer = SqliteCheckpointer::Start(file);
@@ -226,7 +243,9 @@ void SqlitePreferenceStore::Save(std::string_view key, ValueType type) {
     Run(save, "save", key);
 }
 
-bool SqlitePreferenceStore::HasKey(std::string_view key) { return TypeOf(key) != ValueType::None; }
+bool SqlitePreferenceStore::HasKey(std::string_view key) {
+    return TypeOf(key) != ValueType::None;
+}
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     SqliteStatement::Use use(remove);

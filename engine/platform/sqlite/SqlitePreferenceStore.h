@@ -13,7 +13,7 @@ class SqliteCheckpointer;
 
 // Use from one thread (the game thread); checkpoints run on a background thread of the store's own.
 class SqlitePreferenceStore : public PreferenceStore {
-public:
+  public:
     // Creates the parent folders. A file that is not a database, is damaged or comes from a newer game
     // is moved aside (never deleted) and a fresh one is started. When no file can be used at all, logs
     // an error and returns an in-memory store so the game still runs.
@@ -33,7 +33,7 @@ public:
     ValueType TypeOf(std::string_view key) override;
     std::vector<std::string> Keys() override;
 
-private:
+  private:
     struct Attempt;
     static Attempt TryOpen(const std::filesystem::path& file);
     static int OnCommit(void* self, sqlite3* db, const char* name, int logFrames);

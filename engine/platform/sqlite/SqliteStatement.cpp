@@ -7,13 +7,15 @@
 namespace engine {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
-    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(std::exchange(statement, nullptr));
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : statement(std::exchange(other.statement, nullptr)) {}
@@ -43,7 +45,9 @@ SqliteStatement& SqliteStatement::Bind(int index, double value) {
     return *this;
 }
 
-int SqliteStatement::Step() { return sqlite3_step(statement); }
+int SqliteStatement::Step() {
+    return sqlite3_step(statement);
+}
 
 void SqliteStatement::Reset() {
     sqlite3_reset(statement);
@@ -54,9 +58,13 @@ bool SqliteStatement::ColumnIsNull(int column) const {
     return sqlite3_column_type(statement, column) == SQLITE_NULL;
 }
 
-int SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int(statement, column); }
+int SqliteStatement::ColumnInt(int column) const {
+    return sqlite3_column_int(statement, column);
+}
 
-double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(statement, column); }
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(statement, column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

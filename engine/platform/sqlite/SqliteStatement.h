@@ -9,16 +9,16 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStatement {
-public:
+  public:
     // Resets the statement when it goes out of scope, so no read transaction is left open.
     class Use {
-    public:
+      public:
         explicit Use(SqliteStatement& statement) : statement(statement) {}
         ~Use() { statement.Reset(); }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
 
-    private:
+      private:
         SqliteStatement& statement;
     };
 
@@ -46,7 +46,7 @@ public:
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;
 
-private:
+  private:
     sqlite3_stmt* statement = nullptr;
 };
 

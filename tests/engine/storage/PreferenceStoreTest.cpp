@@ -20,15 +20,18 @@ enum class Backend { Memory, Sqlite, SqliteReopened };
 
 std::string BackendName(const testing::TestParamInfo<Backend>& info) {
     switch (info.param) {
-        case Backend::Memory: return "Memory";
-        case Backend::Sqlite: return "Sqlite";
-        case Backend::SqliteReopened: return "SqliteReopened";
+        case Backend::Memory:
+            return "Memory";
+        case Backend::Sqlite:
+            return "Sqlite";
+        case Backend::SqliteReopened:
+            return "SqliteReopened";
     }
     return "Unknown";
 }
 
 class PreferenceStoreTest : public testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override {
         store = GetParam() == Backend::Memory ? std::make_unique<MemoryPreferenceStore>()
                                               : SqlitePreferenceStore::Open(File());
@@ -45,8 +48,8 @@ protected:
 
     std::filesystem::path File() const { return folder.path / "prefs.db"; }
 
-    test::LogCapture log;
-    test::TempFolder folder;
+    storetest::LogCapture log;
+    storetest::TempFolder folder;
     std::unique_ptr<PreferenceStore> store;
 };
 
@@ -83,15 +86,17 @@ TEST_P(PreferenceStoreTest, ReadsFollowTheLastWriteAndReturnTheDefaultForOtherTy
         {"absent", [](PreferenceStore&) {}, ValueType::None},
         {"int", [](PreferenceStore& s) { s.SetInt("k", 42); }, ValueType::Int, 42},
         {"int zero is present", [](PreferenceStore& s) { s.SetInt("k", 0); }, ValueType::Int, 0},
-        {"int min", [](PreferenceStore& s) { s.SetInt("k", std::numeric_limits<int>::min()); }, ValueType::Int,
-         std::numeric_limits<int>::min()},
-        {"int max", [](PreferenceStore& s) { s.SetInt("k", std::numeric_limits<int>::max()); }, ValueType::Int,
-         std::numeric_limits<int>::max()},
+        {"int min", [](PreferenceStore& s) { s.SetInt("k", std::numeric_limits<int>::min()); },
+         ValueType::Int, std::numeric_limits<int>::min()},
+        {"int max", [](PreferenceStore& s) { s.SetInt("k", std::numeric_limits<int>::max()); },
+         ValueType::Int, std::numeric_limits<int>::max()},
         {"float", [](PreferenceStore& s) { s.SetFloat("k", 0.1f); }, ValueType::Float, INT_DEFAULT, 0.1f},
-        {"negative zero", [](PreferenceStore& s) { s.SetFloat("k", -0.0f); }, ValueType::Float, INT_DEFAULT, -0.0f},
+        {"negative zero", [](PreferenceStore& s) { s.SetFloat("k", -0.0f); }, ValueType::Float, INT_DEFAULT,
+         -0.0f},
         {"float max", [](PreferenceStore& s) { s.SetFloat("k", std::numeric_limits<float>::max()); },
          ValueType::Float, INT_DEFAULT, std::numeric_limits<float>::max()},
-        {"float denormal", [](PreferenceStore& s) { s.SetFloat("k", std::numeric_limits<float>::denorm_min()); },
+        {"float denormal",
+         [](PreferenceStore& s) { s.SetFloat("k", std::numeric_limits<float>::denorm_min()); },
          ValueType::Float, INT_DEFAULT, std::numeric_limits<float>::denorm_min()},
         {"infinity", [](PreferenceStore& s) { s.SetFloat("k", -inf); }, ValueType::Float, INT_DEFAULT, -inf},
         {"nan", [](PreferenceStore& s) { s.SetFloat("k", nan); }, ValueType::Float, INT_DEFAULT, nan},
@@ -103,21 +108,56 @@ TEST_P(PreferenceStoreTest, ReadsFollowTheLastWriteAndReturnTheDefaultForOtherTy
          ValueType::String, INT_DEFAULT, FLOAT_DEFAULT, std::string("a\0b", 3)},
         {"digits stay a string", [](PreferenceStore& s) { s.SetString("k", "12"); }, ValueType::String,
          INT_DEFAULT, FLOAT_DEFAULT, "12"},
-        {"int overwritten", [](PreferenceStore& s) { s.SetInt("k", 1); s.SetInt("k", 2); }, ValueType::Int, 2},
+        {"int overwritten",
+         [](PreferenceStore& s) {
+             s.SetInt("k", 1);
+             s.SetInt("k", 2);
+         },
+         ValueType::Int, 2},
         {"int replaced by string",
-         [](PreferenceStore& s) { s.SetInt("k", 1); s.SetString("k", "now text"); }, ValueType::String,
-         INT_DEFAULT, FLOAT_DEFAULT, "now text"},
-        {"string replaced by float", [](PreferenceStore& s) { s.SetString("k", "x"); s.SetFloat("k", 3.0f); },
+         [](PreferenceStore& s) {
+             s.SetInt("k", 1);
+             s.SetString("k", "now text");
+         },
+         ValueType::String, INT_DEFAULT, FLOAT_DEFAULT, "now text"},
+        {"string replaced by float",
+         [](PreferenceStore& s) {
+             s.SetString("k", "x");
+             s.SetFloat("k", 3.0f);
+         },
          ValueType::Float, INT_DEFAULT, 3.0f},
-        {"float replaced by int", [](PreferenceStore& s) { s.SetFloat("k", 3.5f); s.SetInt("k", 3); },
+        {"float replaced by int",
+         [](PreferenceStore& s) {
+             s.SetFloat("k", 3.5f);
+             s.SetInt("k", 3);
+         },
          ValueType::Int, 3},
-        {"deleted", [](PreferenceStore& s) { s.SetInt("k", 1); s.DeleteKey("k"); }, ValueType::None},
+        {"deleted",
+         [](PreferenceStore& s) {
+             s.SetInt("k", 1);
+             s.DeleteKey("k");
+         },
+         ValueType::None},
         {"written again after delete",
-         [](PreferenceStore& s) { s.SetInt("k", 1); s.DeleteKey("k"); s.SetFloat("k", 2.5f); }, ValueType::Float,
-         INT_DEFAULT, 2.5f},
-        {"other key deleted", [](PreferenceStore& s) { s.SetInt("k", 5); s.DeleteKey("K"); s.DeleteKey("kk"); },
+         [](PreferenceStore& s) {
+             s.SetInt("k", 1);
+             s.DeleteKey("k");
+             s.SetFloat("k", 2.5f);
+         },
+         ValueType::Float, INT_DEFAULT, 2.5f},
+        {"other key deleted",
+         [](PreferenceStore& s) {
+             s.SetInt("k", 5);
+             s.DeleteKey("K");
+             s.DeleteKey("kk");
+         },
          ValueType::Int, 5},
-        {"deleted all", [](PreferenceStore& s) { s.SetInt("k", 1); s.SetString("j", "x"); s.DeleteAll(); },
+        {"deleted all",
+         [](PreferenceStore& s) {
+             s.SetInt("k", 1);
+             s.SetString("j", "x");
+             s.DeleteAll();
+         },
          ValueType::None},
     };
     for (const TypedCase& c : cases) {
@@ -170,8 +210,8 @@ TEST_P(PreferenceStoreTest, OddKeysAndValuesAreStoredVerbatim) {
         "a;b;c",
         std::string("zero\0byte", 9),
         "line\nbreak\ttab",
-        "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87",       // Cyrillic
-        "\xf0\x9f\x90\xbe Lumi",                  // emoji
+        "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87",      // Cyrillic
+        "\xf0\x9f\x90\xbe Lumi",                 // emoji
         "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e",  // Japanese
         std::string(5000, 'k'),
     };
@@ -196,7 +236,8 @@ TEST_P(PreferenceStoreTest, OddKeysAndValuesAreStoredVerbatim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest,
-                         testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened), BackendName);
+                         testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened),
+                         BackendName);
 
 }  // namespace
 }  // namespace engine

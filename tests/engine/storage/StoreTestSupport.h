@@ -1,5 +1,5 @@
 #pragma once
-// Shared helpers for the preference store tests: a private folder, log capture and store snapshots.
+// Helpers for the preference store tests (own namespace: other suites have helpers of the same names).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,11 +16,11 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
-namespace engine::test {
+namespace engine::storetest {
 
 // A fresh folder per test, removed afterwards; names include the process id because tests run in parallel.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> counter{0};
         path = std::filesystem::path(testing::TempDir()) /
@@ -40,9 +40,10 @@ public:
 
 // Collects log lines while alive.
 class LogCapture {
-public:
+  public:
     LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view message) { lines.emplace_back(level, message); });
+        Log::SetSink(
+            [this](LogLevel level, std::string_view message) { lines.emplace_back(level, message); });
     }
     ~LogCapture() { Log::SetSink({}); }
     LogCapture(const LogCapture&) = delete;
@@ -70,15 +71,21 @@ inline std::map<std::string, std::string> Snapshot(PreferenceStore& store) {
     std::map<std::string, std::string> snapshot;
     for (const std::string& key : store.Keys()) {
         switch (store.TypeOf(key)) {
-            case PreferenceStore::ValueType::Int: snapshot[key] = "int " + std::to_string(store.GetInt(key)); break;
+            case PreferenceStore::ValueType::Int:
+                snapshot[key] = "int " + std::to_string(store.GetInt(key));
+                break;
             case PreferenceStore::ValueType::Float: {
                 char text[64];
                 std::snprintf(text, sizeof text, "float %a", static_cast<double>(store.GetFloat(key)));
                 snapshot[key] = text;
                 break;
             }
-            case PreferenceStore::ValueType::String: snapshot[key] = "string " + store.GetString(key); break;
-            case PreferenceStore::ValueType::None: snapshot[key] = "listed but absent"; break;
+            case PreferenceStore::ValueType::String:
+                snapshot[key] = "string " + store.GetString(key);
+                break;
+            case PreferenceStore::ValueType::None:
+                snapshot[key] = "listed but absent";
+                break;
         }
     }
     return snapshot;
@@ -93,4 +100,4 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-}  // namespace engine::test
+}  // namespace engine::storetest
