@@ -10,7 +10,12 @@
 #include "engine/automation/Monkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/platform/headless/NullPlatform.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/services/Settings.h"
+#include "engine/render/showcase/EngineShowcase.h"
+#include "engine/platform/services/desktop/DesktopServices.h"
+#include "engine/platform/services/fake/FakeServices.h"
 #include "engine/platform/sqlite/SqlitePreferenceStore.h"
 #include "game/GameRegistration.h"
 
@@ -56,12 +61,54 @@ int main(int argc, char** argv) {
     engine::ManualWallClock manualClock(systemClock.Now(), systemClock.UtcOffsetTicks());
     engine::WallClock& clock = options.headless ? static_cast<engine::WallClock&>(manualClock) : systemClock;
 
-    engine::NullPlatform platform;
+    const fs::path assetRoot = engine::AssetRegistry::Get().root();
+    engine::Settings settings;
+    try {
+        settings = engine::Settings::Load(assetRoot / "settings.json");
+    } catch (const engine::SettingsError& e) {
+        return Fail(e.what(), 2);
+    }
+
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = options.headless;
+    platformOptions.title = settings.app.productName;
+    platformOptions.assetDirectories = {assetRoot.string()};
+    auto platform = engine::CreateSdlPlatform(platformOptions);
+    if (!platform) {
+        return Fail(options.headless ? "cannot create the offscreen surface"
+                                     : "cannot open a window; run headless with --headless (see --help)",
+                    2);
+    }
+
+    // Headless runs use the recording fakes, so scripts can check what the game asked of the platform.
+    engine::FakeServices fakeServices = engine::MakeFakeServices(settings);
+    engine::Services desktopServices;
+    if (!options.headless) desktopServices = engine::MakeDesktopServices(settings, dataDir, &clock);
+    engine::Services& services = options.headless ? fakeServices.services : desktopServices;
+    // The game turns the screen for landscape mini-games; the window (or offscreen surface) follows.
+    if (services.device) {
+        engine::Platform* window = platform.get();
+        services.device->SetOrientationHandler(
+            [window](engine::Orientation o) { window->SetLandscape(o == engine::Orientation::LandscapeLeft); });
+    }
+
+    const bool headless = options.headless;
+    auto registration = [headless, &settings](engine::Engine& e) {
+        auto& audio = e.System<engine::AudioSystem>();
+        if (!headless) {
+            audio.SetBackend(engine::CreateDefaultAudioBackend());
+            audio.microphone().SetBackend(engine::CreateDefaultMicrophoneBackend());
+        }
+        e.Provide<engine::Settings>(&settings);
+        game::RegisterGame(e);
+        // The engine's own visual check, reachable with --scene EngineShowcase.
+        engine::RegisterEngineShowcase(e.scenes());
+    };
 
     engine::HostOptions hostOptions;
     hostOptions.seed = options.seedGiven ? options.seed : 1;
     hostOptions.firstScene = options.scene;
-    engine::GameHost host(hostOptions, &platform, *store, clock, game::RegisterGame);
+    engine::GameHost host(hostOptions, platform.get(), *store, clock, registration, &services);
     if (!host.Boot()) return Fail("cannot start in scene '" + options.scene + "': no such scene", 2);
 
     int code = 0;
@@ -96,7 +143,7 @@ int main(int argc, char** argv) {
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (!host.Frame(dt)) break;
-            if (host.engine().applicationPaused()) platform.WaitForEvent(100);
+            if (host.engine().applicationPaused()) platform->WaitForEvent(100);
             std::this_thread::sleep_until(now + std::chrono::microseconds(16'666));
         }
     }

@@ -7,12 +7,13 @@
 namespace engine {
 
 GameHost::GameHost(HostOptions options, Platform* platform, PreferenceStore& store, WallClock& clock,
-                   GameRegistration registration)
+                   GameRegistration registration, Services* services)
     : options_(std::move(options)),
       platform_(platform),
       store_(store),
       clock_(clock),
-      registration_(std::move(registration)) {}
+      registration_(std::move(registration)),
+      services_(services) {}
 
 GameHost::~GameHost() {
     Shutdown();
@@ -24,6 +25,7 @@ bool GameHost::Boot() {
     engine_ = std::make_unique<Engine>(clock_, options_.seed + static_cast<uint64_t>(bootCount_));
     ++bootCount_;
     engine_->Provide<PreferenceStore>(&store_);
+    if (services_) engine_->Provide<Services>(services_);
     // Background scene loads decode the scene's pictures off the game thread.
     AssetRegistry::Get().AttachTo(engine_->scenes());
     if (platform_) {
@@ -44,6 +46,7 @@ bool GameHost::Boot() {
 void GameHost::Shutdown() {
     if (!engine_) return;
     engine_->Shutdown();
+    if (platform_) platform_->Detach(*engine_);
     engine_.reset();
     store_.Flush();
 }
@@ -68,6 +71,8 @@ bool GameHost::Frame(float unscaledDelta) {
         if (events.quitRequested) engine_->RequestQuit();
         engine_->screen() = platform_->screen();
     }
+    // Outside events (ads, permissions, notifications) reach the game on this thread, before input.
+    if (services_) services_->Pump(unscaledDelta);
     engine_->Frame(unscaledDelta);
     if (platform_) platform_->Present();
     return !engine_->quitRequested();

@@ -7,6 +7,7 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/services/Services.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -22,8 +23,9 @@ using GameRegistration = std::function<void(Engine&)>;
 
 class GameHost {
   public:
+    // services may be null (engine tests); otherwise they are handed to every engine and pumped each frame.
     GameHost(HostOptions options, Platform* platform, PreferenceStore& store, WallClock& clock,
-             GameRegistration registration);
+             GameRegistration registration, Services* services = nullptr);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -40,6 +42,7 @@ class GameHost {
     bool running() const { return engine_ != nullptr; }
     Platform* platform() const { return platform_; }
     PreferenceStore& store() { return store_; }
+    Services* services() const { return services_; }
     WallClock& clock() { return clock_; }
 
     // One frame: window events, the engine's frame, presenting it. Returns false once the game asked to
@@ -55,6 +58,7 @@ class GameHost {
     PreferenceStore& store_;
     WallClock& clock_;
     GameRegistration registration_;
+    Services* services_;
     std::unique_ptr<Engine> engine_;
     int bootCount_ = 0;
     bool restartFromBuildStart_ = false;

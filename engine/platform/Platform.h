@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Input.h"
 
@@ -15,6 +16,10 @@ struct PlatformOptions {
     int windowWidth = 540;  // portrait by default
     int windowHeight = 960;
     std::string title = "My Pet: Lumi";
+    // Folders searched for fonts/ (the build's asset folder first); the system font folder comes last.
+    std::vector<std::string> assetDirectories;
+    // Headless only: the offscreen surface's density (the window reports the display's own).
+    float headlessDpi = 160.0f;
 };
 
 // What happened to the window since the last poll.
@@ -32,6 +37,8 @@ class Platform {
     virtual PlatformEvents PollEvents(Input& input) = 0;
     // Installs the renderer and screenshot hooks into a freshly created engine.
     virtual void Attach(Engine& engine) = 0;
+    // The engine is about to end: drop every reference to it.
+    virtual void Detach(Engine& /*engine*/) {}
     // Shows the frame that the engine's render point drew (no-op headless).
     virtual void Present() = 0;
     virtual ScreenInfo screen() const = 0;

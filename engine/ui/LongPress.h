@@ -1,0 +1,31 @@
+#pragma once
+// Fires once when a finger has held its widget for holdTime (real time) without leaving it or
+// starting a drag.
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+class LongPress : public Component,
+                  public IPointerDownHandler,
+                  public IPointerUpHandler,
+                  public IPointerExitHandler {
+  public:
+    float holdTime = 0.6f;
+    UIEvent<> onLongPress;
+
+    bool holding() const { return holding_; }
+    void OnPointerDown(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+    void OnPointerExit(PointerEventData& event) override;
+    void Update() override;
+    void OnDisable() override { holding_ = false; }
+
+  private:
+    bool holding_ = false;
+    double pressedAt_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// Lays its children out top to bottom.
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public LayoutGroup {
+  public:
+    bool horizontal() const override { return false; }
+};
+
+}  // namespace engine
