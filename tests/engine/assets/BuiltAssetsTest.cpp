@@ -111,7 +111,8 @@ TEST(BuiltAssets, EverySvgIsRasterisedAtItsOwnSize) {
         EXPECT_EQ(BE32(&bytes[16]), std::stoul(match[1]));
         EXPECT_EQ(BE32(&bytes[20]), std::stoul(match[2]));
         EXPECT_EQ(bytes[24], 8) << "8 bits per channel";
-        EXPECT_EQ(bytes[25], 6) << "RGBA";
+        // Opaque pictures come out as RGB, the rest as RGBA; the loader takes both.
+        EXPECT_TRUE(bytes[25] == 2 || bytes[25] == 6) << "RGB or RGBA, found colour type " << int(bytes[25]);
     }
 }
 
