@@ -6,17 +6,18 @@
 #include <thread>
 
 #include "app/AppOptions.h"
-#include "engine/automation/GameHost.h"
-#include "engine/automation/Monkey.h"
-#include "engine/automation/ScriptRunner.h"
-#include "engine/core/Log.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/GameHost.h"
+#include "engine/automation/Monkey.h"
+#include "engine/automation/NotificationSteps.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/platform/services/Settings.h"
-#include "engine/render/showcase/EngineShowcase.h"
 #include "engine/platform/services/desktop/DesktopServices.h"
 #include "engine/platform/services/fake/FakeServices.h"
 #include "engine/platform/sqlite/SqlitePreferenceStore.h"
+#include "engine/render/showcase/EngineShowcase.h"
 #include "game/GameRegistration.h"
 
 namespace fs = std::filesystem;
@@ -88,8 +89,9 @@ int main(int argc, char** argv) {
     // The game turns the screen for landscape mini-games; the window (or offscreen surface) follows.
     if (services.device) {
         engine::Platform* window = platform.get();
-        services.device->SetOrientationHandler(
-            [window](engine::Orientation o) { window->SetLandscape(o == engine::Orientation::LandscapeLeft); });
+        services.device->SetOrientationHandler([window](engine::Orientation o) {
+            window->SetLandscape(o == engine::Orientation::LandscapeLeft);
+        });
     }
 
     const bool headless = options.headless;
@@ -114,7 +116,8 @@ int main(int argc, char** argv) {
     int code = 0;
     if (!options.script.empty()) {
         engine::ScriptRunner runner(host, manualClock);
-        runner.Advance(1);
+        engine::AddNotificationSteps(runner, *fakeServices.notifications);
+        runner.Advance(engine::ScriptRunner::FRAMES_TO_START);
         engine::ScriptResult result = runner.RunFile(options.script);
         if (!result.ok) {
             std::fprintf(stderr, "lumi: %s\n", result.message.c_str());

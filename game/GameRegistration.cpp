@@ -1,12 +1,64 @@
 #include "game/GameRegistration.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/frame/Constants.h"
+#include "game/frame/FirstStartScene.h"
+#include "game/frame/RoomShell.h"
+#include "game/frame/SplashScene.h"
+
 namespace game {
+
+namespace {
+
+using C = Constants;
+
+// Every scene that is not built yet shows its backdrop and its name.
+const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
+    static const std::vector<std::pair<const char*, const char*>> scenes = {
+        {C::LIVINGROOM, "rooms/living_room"},
+        {C::KITCHENROOM, "rooms/kitchen"},
+        {C::BATHROOM, "rooms/bathroom"},
+        {C::TOILETROOM, "rooms/toilet"},
+        {C::BRUSHING_ROOM, "rooms/brushing"},
+        {C::BEDROOM, "rooms/bedroom"},
+        {C::GYMROOM, "rooms/gym"},
+        {C::PLAYGROUNDROOM, "rooms/playground"},
+        {C::STAGEROOM, "rooms/stage"},
+        {C::WARDROBE, "rooms/bedroom"},
+        {C::FOOD_SHOP, "rooms/kitchen"},
+        {C::LEVELS_ROOM, "rooms/generic_room"},
+        {C::GROWING_UP_ROOM, "rooms/generic_room"},
+        {C::TUTORIAL, "rooms/living_room"},
+        {C::PUZZLE, "rooms/generic_room"},
+        {C::MINIGAMES, "rooms/playground"},
+        {C::MINI_GAME_1, "rooms/generic_room"},
+        {C::MINI_GAME_2, "rooms/generic_room"},
+        {C::MINI_GAME_3, "rooms/generic_room"},
+        {C::MINI_GAME_4, "rooms/generic_room"},
+        {C::MINI_GAME_5, "rooms/generic_room"},
+        {C::COLORING_BOOK_MAIN_MENU, "rooms/generic_room"},
+    };
+    return scenes;
+}
+
+}  // namespace
 
 void RegisterGame(engine::Engine& engine) {
     auto& scenes = engine.scenes();
-    // The start-up scene comes first; the rooms follow with their own issue.
-    scenes.Register("Splash", [](engine::Scene& scene) { scene.CreateObject("Splash"); });
-    scenes.SetBuildList({"Splash"});
+    scenes.Register(C::SPLASH, BuildSplashScene);
+    scenes.Register(C::FIRST_START_SCENE, BuildFirstStartScene);
+    for (const auto& [name, backdrop] : ShellScenes()) {
+        std::string path = backdrop;
+        scenes.Register(name, [path](engine::Scene& scene) { BuildRoomShell(scene, path); });
+    }
+    // The splash first, the living room at position 1 (every later launch starts there).
+    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE};
+    for (const auto& [name, backdrop] : ShellScenes())
+        if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
+    scenes.SetBuildList(std::move(build));
 }
 
 }  // namespace game

@@ -119,7 +119,7 @@ std::string ScriptRunner::RunStep(const json& step) {
     if (kind == "load") {
         const std::string name = arg.get<std::string>();
         if (!engine.scenes().LoadScene(name)) return "a known scene " + Quote(name) + ", found none";
-        Advance(1);
+        Advance(FRAMES_TO_START);
         return {};
     }
     if (kind == "advance") {
@@ -232,7 +232,7 @@ std::string ScriptRunner::RunStep(const json& step) {
     }
     if (kind == "restart") {
         if (!host_.Restart()) return "the game to boot again, found it could not";
-        Advance(1);
+        Advance(FRAMES_TO_START);
         return {};
     }
     if (kind == "setPref") {

@@ -21,6 +21,8 @@ struct ScriptResult {
 class ScriptRunner {
   public:
     static constexpr float STEP = 1.0f / 60.0f;
+    // A requested scene is built at the end of one frame and started in the next.
+    static constexpr int FRAMES_TO_START = 2;
 
     ScriptRunner(GameHost& host, ManualWallClock& clock);
 

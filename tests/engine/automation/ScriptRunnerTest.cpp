@@ -64,7 +64,7 @@ struct Runner : ::testing::Test {
     ScriptRunner runner{host, clock};
     void SetUp() override {
         ASSERT_TRUE(host.Boot());
-        runner.Advance(1);
+        runner.Advance(ScriptRunner::FRAMES_TO_START);
     }
     ScriptResult Run(const char* steps) { return runner.Run(json::parse(std::string("{\"steps\": ") + steps + "}")); }
 };

@@ -1,0 +1,135 @@
+#include "game/frame/FirstStartScene.h"
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/CutoutRig.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/UIFactory.h"
+#include "game/characters/RigBuilder.h"
+#include "game/frame/Constants.h"
+#include "game/frame/PersistentObjects.h"
+#include "game/frame/SceneKit.h"
+
+namespace game {
+
+using engine::Prefs;
+using engine::Tween;
+
+void FirstStartScene::Start() {
+    if (!Prefs::HasKey(Constants::COINS)) Prefs::SetInt(Constants::COINS, STARTING_COINS);
+    StartCoroutine(Intro(), "Intro");
+    StartCoroutine(Cradle(), "Cradle");
+}
+
+void FirstStartScene::Update() {
+    // A touch that begins while the baby may be woken wakes it.
+    if (canTouch && babyAnimator && babyAnimator->speed == 0 && input().anyTouchBegan())
+        babyAnimator->speed = 1;
+}
+
+engine::Task FirstStartScene::Intro() {
+    if (babyAnimator) babyAnimator->speed = 0;
+    if (fadeStart) Tween::Fade(*fadeStart, 0.0f, 6.0f);
+    co_await engine::WaitForSeconds(4.0);
+    canTouch = true;
+    co_await engine::WaitUntil([this] { return Woken(); });
+    if (sleepSymbols) sleepSymbols->Stop();
+    if (cradleMoving && Prefs::GetInt(Constants::SOUND) == 1) cradleMoving->Play();
+    co_await engine::WaitForSeconds(1.0);
+    const double length = babyAnimator ? babyAnimator->GetCurrentStateInfo(0).length : 0.0;
+    co_await engine::WaitForSeconds(length - 3.0);
+    if (fadeStart) Tween::Fade(*fadeStart, 1.0f, 2.0f);
+    co_await engine::WaitForSeconds(2.5);
+    Prefs::SetInt(Constants::FIRST_START, 1);
+    engine().scenes().LoadScene(Constants::LIVINGROOM);
+}
+
+engine::Task FirstStartScene::Cradle() {
+    co_await engine::WaitForSeconds(2.0);
+    // The cradle rocks every 4 s to invite a touch, until the baby is woken.
+    for (;;) {
+        if (Woken()) co_return;
+        if (cradleShake && Prefs::GetInt(Constants::SOUND) == 1) cradleShake->Play();
+        if (babyAnimator) Tween::ShakeRotation(babyAnimator->transform(), {2, 2, 2}, 1.1f);
+        co_await engine::WaitForSeconds(4.0);
+    }
+}
+
+// ---------------------------------------------------------------- the scene
+
+namespace {
+constexpr engine::Vector3 CRADLE_SPOT{0.0f, -5.2f, 0.0f};  // on the nursery's star rug
+constexpr int CRADLE_BACK_ORDER = 100, BABY_ORDER = 200, CRADLE_FRONT_ORDER = 400;
+
+engine::SpriteRenderer& AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
+                                   int order) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& renderer =
+        object.AddComponent<engine::SpriteRenderer>(engine::AssetRegistry::Get().GetSprite(sprite));
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+engine::ParticleSystem& AddSleepSymbols(engine::GameObject& parent) {
+    engine::GameObject& object = parent.CreateChild("SleepSymbols");
+    object.transform().localPosition = {1.2f, 4.4f, 0};
+    auto& zs = object.AddComponent<engine::ParticleSystem>();
+    zs.look = engine::ParticleLook::Sprite;
+    zs.sprite = engine::AssetRegistry::Get().GetSprite("effects/z");
+    zs.emission.rateOverTime = 0.8f;
+    zs.startLifetime = {2.4f, 2.8f};
+    zs.startSpeed = {0.6f, 0.9f};
+    zs.startSize = {0.5f, 0.8f};
+    zs.startRotation = {-15.0f, 15.0f};
+    zs.shape.angle = 18.0f;
+    zs.shape.radius = 0.2f;
+    zs.colorOverLifetime.enabled = true;
+    zs.sizeOverLifetime = {true, 0.6f, 1.3f};
+    zs.sortingOrder = CRADLE_FRONT_ORDER + 10;
+    return zs;
+}
+}  // namespace
+
+void BuildFirstStartScene(engine::Scene& scene) {
+    AddPersistentObjects(scene);
+    AddMainCamera(scene, engine::Color::Hex(0x1E2347));
+    AddBackdrop(scene, "firststart/nursery_night");
+    auto& assets = engine::AssetRegistry::Get();
+
+    // The cradle carries the baby, so rocking it rocks both; the animator drives the baby's bones.
+    engine::GameObject& cradle = scene.CreateObject("Cradle");
+    cradle.transform().localPosition = CRADLE_SPOT;
+    AddPicture(cradle, "CradleBack", "firststart/cradle_back", CRADLE_BACK_ORDER);
+    engine::GameObject& baby = cradle.CreateChild("Baby");
+    baby.transform().localPosition = {3.0f, 3.62f, 0};
+    baby.transform().localEulerAngles = {0, 0, 88};
+    BuildRig(baby, "animation/rigs/baby_rig.json", {BABY_ORDER, false});
+    AddPicture(cradle, "CradleFront", "firststart/cradle_front", CRADLE_FRONT_ORDER);
+    auto& rig = cradle.AddComponent<engine::CutoutRig>();
+    rig.sprites = engine::SpriteSet(
+        [](const std::string& name) { return engine::AssetRegistry::Get().GetSprite(name); });
+    auto& animator =
+        cradle.AddComponent<engine::Animator>(scene.engine().System<engine::AnimationSystem>().LoadController(
+            assets.root() / "animation/firststart/baby_wakeup.json"));
+
+    auto& controller = scene.CreateObject("FirstStartScene").AddComponent<FirstStartScene>();
+    controller.babyAnimator = &animator;
+    controller.sleepSymbols = &AddSleepSymbols(cradle);
+    auto& moving = controller.gameObject().AddComponent<engine::AudioSource>();
+    moving.clip = assets.GetAudioClip("firststart/cradle_moving");
+    controller.cradleMoving = &moving;
+    auto& shake = controller.gameObject().AddComponent<engine::AudioSource>();
+    shake.clip = assets.GetAudioClip("firststart/cradle_shake");
+    controller.cradleShake = &shake;
+
+    engine::GameObject& canvas = AddCanvas(scene, "FadeCanvas", 100);
+    auto& fade = engine::ui::CreateImage(canvas, "fadeStart", nullptr, engine::ui::Anchors::Stretch(), {0, 0},
+                                         {}, engine::Color::Black());
+    fade.raycastTarget = false;  // the player touches the baby through it
+    controller.fadeStart = &fade;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/frame/PersistentObjects.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "game/frame/AudioManager.h"
+#include "game/progression/EnergyHandler.h"
+#include "game/progression/XpLevel.h"
+#include "game/services/AdsManager.h"
+
+namespace game {
+
+namespace {
+// Music sits well below the effects (about -14 dBFS in the files, and a little under full volume here).
+constexpr float MUSIC_VOLUME = 0.8f;
+}  // namespace
+
+void AddPersistentObjects(engine::Scene& scene) {
+    auto& assets = engine::AssetRegistry::Get();
+    if (!AudioManager::instance) {
+        auto& object = scene.CreateObject(AudioManager::OBJECT_NAME);
+        auto& source = object.AddComponent<engine::AudioSource>();
+        source.loop = true;
+        source.volume = MUSIC_VOLUME;
+        auto& manager = object.AddComponent<AudioManager>();
+        manager.source = &source;
+        manager.backgroundMusic = assets.GetAudioClip("music/room_grownup");
+        manager.backgroundMusicBaby = assets.GetAudioClip("music/room_baby");
+        manager.clips = SharedClips::Load();
+    }
+    if (!XpLevel::instance) scene.CreateObject("XpLevel").AddComponent<XpLevel>();
+    if (!EnergyHandler::instance) scene.CreateObject("EnergyHandler").AddComponent<EnergyHandler>();
+    if (!AdsManager::instance) scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+}
+
+}  // namespace game

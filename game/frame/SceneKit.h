@@ -1,0 +1,23 @@
+#pragma once
+// Pieces every scene of the game starts from: the world camera, a full-screen backdrop, a canvas.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+// World units: 100 art pixels per unit, so the 1080 x 1920 reference screen is 10.8 x 19.2 units.
+constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 9.6f;
+constexpr float PIXELS_PER_UNIT = 100.0f;
+
+engine::Camera& AddMainCamera(engine::Scene& scene, engine::Color background = engine::Color::Hex(0xFFE7C2));
+// A picture from the asset folder ("rooms/kitchen") behind everything, covering the view.
+engine::GameObject& AddBackdrop(engine::Scene& scene, const std::string& spritePath,
+                                std::string name = "Background");
+engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+
+}  // namespace game
