@@ -22,27 +22,52 @@ HEADROOM_DB = -12
 DEFAULT_PEAK_DB = -6.0
 DEFAULT_TEMPO = 120.0
 REVERB_TAIL_SECONDS = 0.4
+# Reverb can add up to about this much level; the final normalisation takes it back.
+REVERB_HEADROOM_DB = -6
 DC_BLOCK_HZ = 30
 # sox's fastest pitch-bend frame rate: smooth enough for a wobble of up to about 20 Hz.
 BEND_FRAME_RATE = 80
+# Silence put around a bent layer, and how late sox's bend delivers the sound at that frame rate.
+BEND_PAD_SECONDS = 0.05
+BEND_LATENCY_SECONDS = 0.006
+BEND_EDGE_FADE_SECONDS = 0.004
 
 WAVES = {"sine", "triangle", "square", "sawtooth", "trapezium", "pluck"}
+# Waves rich in harmonics are drawn at OVERSAMPLE times the rate (a sine has nothing to fold back; sox plucks
+# only at 44.1 to 48 kHz).
+OVERSAMPLED_WAVES = {"triangle", "square", "sawtooth", "trapezium"}
+OVERSAMPLE = 4
 NOISES = {"white": "whitenoise", "pink": "pinknoise", "brown": "brownnoise"}
 FADE_SHAPES = {"quarter": "q", "half": "h", "linear": "t", "log": "l", "parabola": "p"}
-SOURCE_KEYS = ("wave", "noise", "notes", "sequence")
+SOURCE_KEYS = ("wave", "noise", "notes", "sequence", "mix")
 SHAPING_KEYS = {
     "fadeIn", "fadeOut", "fadeShape", "gain", "delay", "lowpass", "highpass", "bandpass", "bend",
-    "wobble", "tremolo", "repeat", "effects", "comment",
+    "wobble", "tremolo", "repeat", "effects", "comment", "vowel",
 }
 LAYER_KEYS = {
     "wave": {"from", "to", "sweep", "seconds"},
     "noise": {"seconds"},
     "notes": {"tempo", "instrument"},
     "sequence": set(),
+    "mix": set(),
 }
 INSTRUMENT_KEYS = {"wave", "attack", "release", "gain", "fadeShape"}
-RECIPE_KEYS = {"layers", "peak", "reverb", "tempo", "length", "comment"}
+RECIPE_KEYS = {"layers", "peak", "reverb", "tempo", "length", "loop", "comment"}
 NOTE_PATTERN = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
+CLIP_PATTERN = re.compile(r"WARN (\w+): .*?clipped (\d+) samples")
+# Formant peaks (Hz, Q, dB) of a small child's voice: a buzzy tone through them sounds like a sung vowel.
+VOWELS = {
+    "a": ((1000, 2.5, 15), (1700, 3, 11), (3300, 4, 5)),
+    "e": ((650, 2.5, 14), (2500, 3, 12), (3500, 4, 6)),
+    "i": ((420, 2.5, 12), (3000, 3, 14), (3800, 4, 7)),
+    "o": ((650, 2.5, 15), (1150, 3, 11), (3000, 4, 4)),
+    "u": ((430, 2.5, 15), (1050, 3, 9), (2800, 4, 3)),
+}
+# The boosts above add up to about this much; taken off first so the peaks cannot clip, and most of it given
+# back afterwards so a vowel layer is about as loud as its plain tone.
+VOWEL_HEADROOM_DB = -16
+VOWEL_MAKEUP_DB = 8
+VOWEL_LOWPASS_HZ = 4500
 SEMITONES = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 
 
@@ -120,13 +145,18 @@ class Synth:
         self.counter += 1
         return os.path.join(self.workdir, f"part{self.counter}.wav")
 
-    def run(self, args):
-        command = [self.sox, "-R", "-V1"] + args
+    def run(self, args, where):
+        # -V2 makes sox report clipping, which the final normalisation would otherwise hide as distortion.
+        command = [self.sox, "-R", "-V2"] + args
         if self.verbose:
             print(" ".join(command), file=sys.stderr)
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             raise RecipeError(f"sox failed ({result.returncode}): {result.stderr.strip()}\n  {' '.join(command)}")
+        clipped = CLIP_PATTERN.search(result.stderr)
+        if clipped:
+            raise RecipeError(f"{where}: {clipped.group(1)} clipped {clipped.group(2)} samples; lower the level "
+                              f"before it (a negative 'gain' at the start of 'effects', or a quieter source)")
 
     def render(self, layer, where, tempo):
         """Renders one layer to a scratch file; returns (path, seconds of its content)."""
@@ -142,20 +172,24 @@ class Synth:
         if source == "wave":
             seconds = number(layer.get("seconds"), f"{where}.seconds", minimum=0.001)
             chain = ["synth", fmt(seconds)] + self.tone(layer, where)
-            self.run(["-n", "-r", str(RATE), "-c", "1", out] + chain + self.shaping(layer, where, seconds))
+            wave = layer["wave"]
+            self.run(source_rate(wave) + ["-n", "-r", str(RATE), "-c", "1", out] + chain + settle_rate(wave)
+                     + self.shaping(layer, where, seconds), where)
             return out, self.total(layer, where, seconds)
         if source == "noise":
             seconds = number(layer.get("seconds"), f"{where}.seconds", minimum=0.001)
             colour = choice(layer["noise"], NOISES, f"{where}.noise")
             chain = ["synth", fmt(seconds), NOISES[colour], "gain", str(HEADROOM_DB)]
-            self.run(["-n", "-r", str(RATE), "-c", "1", out] + chain + self.shaping(layer, where, seconds))
+            self.run(["-n", "-r", str(RATE), "-c", "1", out] + chain + self.shaping(layer, where, seconds), where)
             return out, self.total(layer, where, seconds)
 
         if source == "notes":
             raw, seconds = self.notes(layer, where, tempo)
-        else:
+        elif source == "sequence":
             raw, seconds = self.sequence(layer["sequence"], f"{where}.sequence", tempo)
-        self.run([raw, out] + self.shaping(layer, where, seconds))
+        else:
+            raw, seconds = self.mix(layer["mix"], f"{where}.mix", tempo)
+        self.run([raw, out] + self.shaping(layer, where, seconds), where)
         return out, self.total(layer, where, seconds)
 
     def tone(self, layer, where):
@@ -196,11 +230,11 @@ class Synth:
             total += seconds
             chain = ["synth", fmt(seconds)]
             if pitch.strip().lower() in ("r", "rest"):
-                chains.append(chain + ["sine", "440", "vol", "0"])
+                chains.append(chain + ["sine", "440", "vol", "0"] + settle_rate(wave))
                 continue
             for k, name in enumerate(pitch.split("+")):
                 chain += [wave] + (["mix"] if k else []) + [fmt(frequency(name, spot))]
-            chain += ["gain", fmt(HEADROOM_DB + gain)]
+            chain += ["gain", fmt(HEADROOM_DB + gain)] + settle_rate(wave)
             fade_in = min(attack, seconds / 2)
             fade_out = min(release, seconds - fade_in)
             if fade_in > 0 or fade_out > 0:
@@ -208,39 +242,63 @@ class Synth:
             chains.append(chain)
 
         out = self.scratch()
-        args = ["-n", "-r", str(RATE), "-c", "1", out]
+        args = source_rate(wave) + ["-n", "-r", str(RATE), "-c", "1", out]
         for k, chain in enumerate(chains):
             args += ([":"] if k else []) + chain
-        self.run(args)
+        self.run(args, where)
         return out, total
 
-    def sequence(self, children, where, tempo):
+    def children(self, children, where, tempo):
         if not isinstance(children, list) or not children:
             raise RecipeError(f"{where}: expected a non-empty list of layers")
-        parts, total = [], 0.0
-        for i, child in enumerate(children):
-            path, seconds = self.render(child, f"{where}[{i}]", tempo)
-            parts.append(path)
-            total += seconds
+        return [self.render(child, f"{where}[{i}]", tempo) for i, child in enumerate(children)]
+
+    def sequence(self, children, where, tempo):
+        parts = self.children(children, where, tempo)
         out = self.scratch()
-        self.run(parts + [out])
-        return out, total
+        self.run([path for path, _ in parts] + [out], where)
+        return out, sum(seconds for _, seconds in parts)
+
+    def mix(self, children, where, tempo):
+        """Layers mixed into one, so a group (a syllable, a bar of drums) can be shaped and repeated as one."""
+        parts = self.children(children, where, tempo)
+        if len(parts) == 1:
+            return parts[0]
+        # Unscaled (-v 1), unlike sox's default 1/n, so a child is as loud as it would be as a layer of its own.
+        inputs = ["-m"]
+        for path, _ in parts:
+            inputs += ["-v", "1", path]
+        out = self.scratch()
+        self.run(inputs + [out], where)
+        return out, max(seconds for _, seconds in parts)
 
     def shaping(self, layer, where, seconds):
         """The effects every kind of layer accepts, in a fixed order: pitch, filters, level, time."""
-        effects = []
+        effects, bends = [], []
         for i, bend in enumerate(layer.get("bend", [])):
             spot = f"{where}.bend[{i}]"
             if not isinstance(bend, list) or len(bend) != 3:
                 raise RecipeError(f"{spot}: expected [startSeconds, cents, seconds]")
-            at, cents, length = (number(v, spot) for v in bend)
-            if i == 0:
-                effects += ["bend", "-f", str(BEND_FRAME_RATE)]
-            effects.append(f"{fmt(at)},{fmt(cents)},{fmt(length)}")
+            bends.append(tuple(number(v, spot) for v in bend))
         if "wobble" in layer:
             if "bend" in layer:
                 raise RecipeError(f"{where}: use either bend or wobble, not both")
-            effects += wobble(layer["wobble"], f"{where}.wobble", seconds)
+            bends = wobble(layer["wobble"], f"{where}.wobble", seconds)
+        if bends:
+            # sox's bend swells on a sound that starts at once and lags a little: give it silence on both
+            # sides, then cut back to the layer's own span.
+            bends[0] = (bends[0][0] + BEND_PAD_SECONDS,) + bends[0][1:]
+            effects += ["pad", fmt(BEND_PAD_SECONDS), fmt(BEND_PAD_SECONDS), "bend", "-f", str(BEND_FRAME_RATE)]
+            effects += [f"{fmt(at)},{fmt(cents)},{fmt(length)}" for at, cents, length in bends]
+            effects += ["trim", fmt(BEND_PAD_SECONDS + BEND_LATENCY_SECONDS), fmt(seconds)]
+            # The lag varies with the pitch, so the cut edges get a few milliseconds of fade against clicks.
+            effects += ["fade", "h", fmt(BEND_EDGE_FADE_SECONDS), "-0", fmt(BEND_EDGE_FADE_SECONDS)]
+        if "vowel" in layer:
+            effects += ["gain", str(VOWEL_HEADROOM_DB)]
+            for centre, q, boost in VOWELS[choice(layer["vowel"], VOWELS, f"{where}.vowel")]:
+                effects += ["equalizer", str(centre), f"{q}q", str(boost)]
+            effects += ["lowpass", str(VOWEL_LOWPASS_HZ), "lowpass", str(VOWEL_LOWPASS_HZ)]
+            effects += ["gain", str(VOWEL_MAKEUP_DB)]
         if "highpass" in layer:
             effects += ["highpass", fmt(number(layer["highpass"], f"{where}.highpass", 1, RATE / 2))]
         if "lowpass" in layer:
@@ -269,7 +327,8 @@ class Synth:
             raise RecipeError(f"{where}: fadeIn + fadeOut ({fade_in + fade_out}) is longer than the layer ({seconds})")
         if fade_in > 0 or fade_out > 0:
             shape = fade_shape(layer.get("fadeShape", "quarter"), f"{where}.fadeShape")
-            effects += ["fade", shape, fmt(fade_in), "-0", fmt(fade_out)]
+            # Ends at the layer's own length, not "-0": effects such as phaser leave sox unsure of the length.
+            effects += ["fade", shape, fmt(fade_in), fmt(seconds), fmt(fade_out)]
         if "gain" in layer:
             effects += ["gain", fmt(number(layer["gain"], f"{where}.gain", maximum=24))]
 
@@ -292,6 +351,17 @@ class Synth:
         return seconds + float(layer.get("delay", 0))
 
 
+def source_rate(wave):
+    """Input options that make buzzy waves at a multiple of the rate: sox draws them without band-limiting, and
+    at 44.1 kHz their upper harmonics fold back as a rough, inharmonic hiss."""
+    return ["-r", str(RATE * OVERSAMPLE)] if wave in OVERSAMPLED_WAVES else []
+
+
+def settle_rate(wave):
+    """The effect that brings an oversampled wave back to the output rate, filtering off the fold-back."""
+    return ["rate", str(RATE)] if wave in OVERSAMPLED_WAVES else []
+
+
 def fade_shape(name, where):
     return FADE_SHAPES[choice(name, FADE_SHAPES, where)]
 
@@ -306,18 +376,18 @@ def repeat(value, where, seconds):
 
 
 def wobble(value, where, seconds):
-    """A pitch wobble as a chain of sox bends swinging +-cents around the pitch."""
+    """A pitch wobble as bends [startAfter, cents, seconds] swinging +-cents around the pitch."""
     check_keys(value, {"rate", "cents"}, where)
     rate = number(value.get("rate", 8), f"{where}.rate", minimum=0.5, maximum=60)
     cents = number(value.get("cents", 50), f"{where}.cents", minimum=0, maximum=2400)
     half = 0.5 / rate
-    args = ["bend", "-f", str(BEND_FRAME_RATE), f"0,{fmt(cents)},{fmt(half / 2)}"]
+    bends = [(0.0, cents, half / 2)]
     used, direction = half / 2, -1
     while used + half <= seconds:
-        args.append(f"0,{fmt(direction * 2 * cents)},{fmt(half)}")
+        bends.append((0.0, direction * 2 * cents, half))
         used += half
         direction = -direction
-    return args
+    return bends
 
 
 def synthesise(recipe_path, output_path, sox, verbose=False):
@@ -334,30 +404,51 @@ def synthesise(recipe_path, output_path, sox, verbose=False):
     reverb = number(recipe.get("reverb", 0), "recipe.reverb", minimum=0, maximum=100)
     tempo = number(recipe.get("tempo", DEFAULT_TEMPO), "recipe.tempo", minimum=20, maximum=400)
 
+    length = number(recipe["length"], "recipe.length", minimum=0.01) if "length" in recipe else None
+    loop = recipe.get("loop", False)
+    if not isinstance(loop, bool):
+        raise RecipeError("recipe.loop: expected true or false")
+    if loop and length is None:
+        raise RecipeError("recipe.loop: needs 'length', the period of the loop")
+
     os.makedirs(os.path.dirname(os.path.abspath(output_path)), exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="synth_sound_") as workdir:
         synth = Synth(sox, workdir, verbose)
-        parts = [synth.render(layer, f"recipe.layers[{i}]", tempo)[0] for i, layer in enumerate(layers)]
+        rendered = [synth.render(layer, f"recipe.layers[{i}]", tempo) for i, layer in enumerate(layers)]
+        inputs = (["-m"] if len(rendered) > 1 else []) + [path for path, _ in rendered]
+        content = max(seconds for _, seconds in rendered)
         master = []
         if reverb > 0:
-            if "length" not in recipe:
+            if length is None or loop:
                 master += ["pad", "0", fmt(REVERB_TAIL_SECONDS)]
+                content += REVERB_TAIL_SECONDS
             # Reverb widens to stereo; fold back before measuring the peak.
-            master += ["reverb", fmt(reverb), "channels", "1"]
-        if "length" in recipe:
-            length = number(recipe["length"], "recipe.length", minimum=0.01)
+            master += ["gain", str(REVERB_HEADROOM_DB), "reverb", fmt(reverb), "channels", "1"]
+        if loop and content > length + 1e-6:
+            mixed = synth.scratch()
+            synth.run(inputs + [mixed] + master, "recipe")
+            inputs, master = fold(synth, mixed, length), []
+        if length is not None:
             master += ["pad", "0", fmt(length), "trim", "0", fmt(length)]
         # A gentle DC and rumble block: phone speakers cannot play it and it would waste the peak.
         master += ["highpass", str(DC_BLOCK_HZ), "gain", "-n", fmt(peak)]
         # Written beside the target and renamed, so an interrupted build never leaves a half file.
         temporary = output_path + ".part.wav"
-        inputs = (["-m"] if len(parts) > 1 else []) + parts
         try:
-            synth.run(inputs + ["-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer", temporary] + master)
+            synth.run(inputs + ["-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer", temporary] + master,
+                      "recipe")
             os.replace(temporary, output_path)
         finally:
             if os.path.exists(temporary):
                 os.remove(temporary)
+
+
+def fold(synth, mixed, length):
+    """Inputs that lay everything after `length` (reverb tails, late notes) over the start of the loop."""
+    head, rest = synth.scratch(), synth.scratch()
+    synth.run([mixed, head, "trim", "0", fmt(length)], "recipe.loop")
+    synth.run([mixed, rest, "trim", fmt(length), fmt(length)], "recipe.loop")
+    return ["-m", "-v", "1", head, "-v", "1", rest]
 
 
 def main():

@@ -35,7 +35,7 @@ bool AudioManager::SilencesRoomMusic(std::string_view sceneName) {
 void AudioManager::OnSceneLoaded(std::string_view sceneName) {
     if (!source) return;
     const bool baby = engine::Prefs::GetInt(Constants::XP_LEVEL) < Constants::GROWNUP_LEVEL_THRESHOLD;
-    auto wanted = baby ? backgroundMusicBaby : backgroundMusic;
+    const auto& wanted = (baby ? backgroundMusicBaby : backgroundMusic).get();
     if (source->clip != wanted) {
         source->Stop();  // the other stage's music must not go on playing
         source->clip = wanted;

@@ -17,8 +17,8 @@ class AudioManager : public engine::Component {
     static constexpr const char* OBJECT_NAME = "AudioManager";
 
     engine::AudioSource* source = nullptr;
-    std::shared_ptr<engine::AudioClip> backgroundMusic;      // the grown-up's room music
-    std::shared_ptr<engine::AudioClip> backgroundMusicBaby;  // the baby's room music
+    LazyClip backgroundMusic{"music/room_grownup"};   // the grown-up's room music
+    LazyClip backgroundMusicBaby{"music/room_baby"};  // the baby's room music
     SharedClips clips;
 
     void Start() override;

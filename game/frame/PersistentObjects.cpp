@@ -1,6 +1,5 @@
 #include "game/frame/PersistentObjects.h"
 
-#include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/AudioManager.h"
@@ -16,7 +15,6 @@ constexpr float MUSIC_VOLUME = 0.8f;
 }  // namespace
 
 void AddPersistentObjects(engine::Scene& scene) {
-    auto& assets = engine::AssetRegistry::Get();
     if (!AudioManager::instance) {
         auto& object = scene.CreateObject(AudioManager::OBJECT_NAME);
         auto& source = object.AddComponent<engine::AudioSource>();
@@ -24,9 +22,6 @@ void AddPersistentObjects(engine::Scene& scene) {
         source.volume = MUSIC_VOLUME;
         auto& manager = object.AddComponent<AudioManager>();
         manager.source = &source;
-        manager.backgroundMusic = assets.GetAudioClip("music/room_grownup");
-        manager.backgroundMusicBaby = assets.GetAudioClip("music/room_baby");
-        manager.clips = SharedClips::Load();
     }
     if (!XpLevel::instance) scene.CreateObject("XpLevel").AddComponent<XpLevel>();
     if (!EnergyHandler::instance) scene.CreateObject("EnergyHandler").AddComponent<EnergyHandler>();

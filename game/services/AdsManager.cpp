@@ -3,6 +3,7 @@
 #include "engine/platform/services/Services.h"
 #include "engine/platform/services/Settings.h"
 #include "engine/scene/Engine.h"
+#include "game/services/HouseAdOverlay.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ const engine::Settings* AdsManager::settings() const {
 void AdsManager::Start() {
     BindInstance(instance);
     engine().DontDestroyOnLoad(gameObject());
+    HouseAdOverlay::Create(gameObject());
     engine::Services* s = services();
     const engine::Settings* config = settings();
     if (!s || !config) return;

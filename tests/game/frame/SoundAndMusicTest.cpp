@@ -43,7 +43,7 @@ TEST_F(RoomAudio, MusicFollowsTheStageAndIsSilentInMiniGamesAndColouring) {
     Load(Constants::LIVINGROOM);
     ASSERT_NE(AudioManager::instance, nullptr);
     EXPECT_TRUE(music().isPlaying());
-    EXPECT_EQ(music().clip, AudioManager::instance->backgroundMusicBaby);
+    EXPECT_EQ(music().clip, AudioManager::instance->backgroundMusicBaby.get());
 
     Load(Constants::MINI_GAME_2);
     EXPECT_FALSE(music().isPlaying());
@@ -55,7 +55,7 @@ TEST_F(RoomAudio, MusicFollowsTheStageAndIsSilentInMiniGamesAndColouring) {
     // Reaching 300 points changes the music at the next load.
     Prefs::SetInt(Constants::XP_LEVEL, Constants::GROWNUP_LEVEL_THRESHOLD);
     Load(Constants::BEDROOM);
-    EXPECT_EQ(music().clip, AudioManager::instance->backgroundMusic);
+    EXPECT_EQ(music().clip, AudioManager::instance->backgroundMusic.get());
     EXPECT_TRUE(music().isPlaying());
 
     // Music switched off stays off through a change of room and comes back when switched on.
