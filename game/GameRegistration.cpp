@@ -8,6 +8,8 @@
 #include "game/frame/FirstStartScene.h"
 #include "game/frame/RoomShell.h"
 #include "game/frame/SplashScene.h"
+#include "game/progression/levels/LevelsRoomScene.h"
+#include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {
 
@@ -29,7 +31,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::STAGEROOM, "rooms/stage"},
         {C::WARDROBE, "rooms/bedroom"},
         {C::FOOD_SHOP, "rooms/kitchen"},
-        {C::LEVELS_ROOM, "rooms/generic_room"},
         {C::GROWING_UP_ROOM, "rooms/generic_room"},
         {C::TUTORIAL, "rooms/living_room"},
         {C::PUZZLE, "rooms/generic_room"},
@@ -50,12 +51,15 @@ void RegisterGame(engine::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register(C::SPLASH, BuildSplashScene);
     scenes.Register(C::FIRST_START_SCENE, BuildFirstStartScene);
+    scenes.Register(C::LEVELS_ROOM, BuildLevelsRoom);
+    // The levels map lists the furniture and wardrobe rows each level unlocks.
+    engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     for (const auto& [name, backdrop] : ShellScenes()) {
         std::string path = backdrop;
         scenes.Register(name, [path](engine::Scene& scene) { BuildRoomShell(scene, path); });
     }
     // The splash first, the living room at position 1 (every later launch starts there).
-    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE};
+    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));

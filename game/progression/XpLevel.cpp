@@ -1,6 +1,12 @@
 #include "game/progression/XpLevel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/scene/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "game/frame/Constants.h"
+#include "game/ui/UIButtonHandler.h"
 
 namespace game {
 
@@ -9,6 +15,33 @@ XpLevel* XpLevel::instance = nullptr;
 void XpLevel::Start() {
     BindInstance(instance);
     engine().DontDestroyOnLoad(gameObject());
+    xpValue = Points();
+    xpLevel = LevelOf(xpValue);
+}
+
+int XpLevel::Points() {
+    return engine::Prefs::GetInt(Constants::XP_LEVEL, 0);
+}
+
+bool XpLevel::IsGrownUp() {
+    return Points() >= Constants::GROWNUP_LEVEL_THRESHOLD;
+}
+
+void XpLevel::IncreaseXpValue(int increaseValue) {
+    xpLevel = GetXpLevel();
+    const int64_t points =
+        static_cast<int64_t>(Points()) + increaseValue;  // a damaged store must not wrap round
+    xpValue = static_cast<int>(std::clamp<int64_t>(points, 0, Constants::MAX_XP_LEVEL));
+    engine::Prefs::SetInt(Constants::XP_LEVEL, xpValue);
+    if (UIButtonHandler::instance) UIButtonHandler::instance->RefreshXp();
+}
+
+int XpLevel::GetXpLevel() const {
+    return LevelOf(Points());
+}
+
+float XpLevel::GetXpValue() const {
+    return ProgressOf(Points());
 }
 
 }  // namespace game
