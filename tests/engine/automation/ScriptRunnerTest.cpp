@@ -66,7 +66,9 @@ struct Runner : ::testing::Test {
         ASSERT_TRUE(host.Boot());
         runner.Advance(ScriptRunner::FRAMES_TO_START);
     }
-    ScriptResult Run(const char* steps) { return runner.Run(json::parse(std::string("{\"steps\": ") + steps + "}")); }
+    ScriptResult Run(const char* steps) {
+        return runner.Run(json::parse(std::string("{\"steps\": ") + steps + "}"));
+    }
 };
 
 TEST_F(Runner, PassingScriptWalksScenesPrefsAndTheClock) {
@@ -117,7 +119,8 @@ TEST_F(Runner, FailuresNameTheStepTheExpectationAndWhatWasFound) {
     };
     const Case cases[] = {
         {R"([{"log": "x"}, {"expectScene": "Other"}])", "step 2: scene \"Other\", found \"Start\""},
-        {R"([{"press": "buttonLocked"}])", "step 1: a pressable button \"buttonLocked\", found not interactable"},
+        {R"([{"press": "buttonLocked"}])",
+         "step 1: a pressable button \"buttonLocked\", found not interactable"},
         {R"([{"press": "Twin"}])", "step 1: one active object named \"Twin\", found 2"},
         {R"([{"press": "Nobody"}])", "step 1: one active object named \"Nobody\", found 0"},
         {R"([{"press": "Hidden"}])", "step 1: one active object named \"Hidden\", found 0"},
@@ -129,7 +132,8 @@ TEST_F(Runner, FailuresNameTheStepTheExpectationAndWhatWasFound) {
          "step 2: \"e\" in [0, 100], found int 120"},
         {R"([{"expectText": {"object": "buttonGo", "equals": "Nope"}}])",
          "step 1: text \"Nope\", found \"Pressed 0\""},
-        {R"([{"expectActive": {"object": "Hidden", "active": true}}])", "step 1: \"Hidden\" active, found inactive"},
+        {R"([{"expectActive": {"object": "Hidden", "active": true}}])",
+         "step 1: \"Hidden\" active, found inactive"},
         {R"([{"load": "Atlantis"}])", "step 1: a known scene \"Atlantis\", found none"},
         {R"([{"dance": true}])", "step 1: a known step kind, found \"dance\""},
         {R"([{"clock": "yesterday"}])", "step 1: a local time YYYY-MM-DDTHH:MM:SS, found \"yesterday\""},

@@ -7,8 +7,8 @@
 #include "engine/platform/services/desktop/AddressOpener.h"
 #include "engine/platform/services/desktop/DesktopLinkService.h"
 #include "engine/platform/services/fake/FakeLinkService.h"
-#include "tests/support/LogCapture.h"
 #include "tests/engine/services/RecordingLauncher.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "tests/support/LogCapture.h"
 #include "tests/engine/services/RecordingLauncher.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
