@@ -15,12 +15,7 @@ using engine::test::LogLines;
 
 namespace {
 
-class AssetRegistryTest : public ::testing::Test {
-  protected:
-    FakeImageCodec codec;
-    AssetFolder folder;
-    AssetRegistry registry{folder.root};
-};
+using AssetRegistryTest = engine::test::RegistryTest;
 
 TEST_F(AssetRegistryTest, SpritesLoadFromTheirPathsAndAreShared) {
     folder.Picture("art/Clothes/Hats/None.png", 40, 30);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/assets/AssetRegistry.h"
+#include "tests/support/TempDir.h"
 // Helpers for the asset tests: a scratch asset folder, a stand-in image codec and a log recorder.
 
 #include <gtest/gtest.h>
@@ -27,36 +29,15 @@ inline std::filesystem::path BuiltAssets() {
 }
 
 // A fresh asset folder per test, removed afterwards.
-class AssetFolder {
+// A fresh asset folder per test (a TempDir under another name), removed afterwards.
+class AssetFolder : public TempDir {
   public:
-    AssetFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root = std::filesystem::temp_directory_path() /
-               ("lumi-assets-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-    }
-    ~AssetFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    AssetFolder(const AssetFolder&) = delete;
-    AssetFolder& operator=(const AssetFolder&) = delete;
-
-    std::filesystem::path Write(const std::filesystem::path& relative, std::string_view contents) const {
-        auto file = root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
-        return file;
-    }
     // A picture the fake codec reads as width x height pixels.
     std::filesystem::path Picture(const std::filesystem::path& relative, int width, int height) const {
         return Write(relative, "FAKEIMG " + std::to_string(width) + " " + std::to_string(height));
     }
 
-    std::filesystem::path root;
+    const std::filesystem::path& root = path;
 };
 
 // Installs a codec that reads "FAKEIMG <w> <h>" files as solid pictures, and puts the old one back.
@@ -111,6 +92,14 @@ class LogLines {
   private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+};
+
+// A registry of its own on a fresh folder, with pictures decoded by the fake codec.
+class RegistryTest : public ::testing::Test {
+  protected:
+    FakeImageCodec codec;
+    AssetFolder folder;
+    AssetRegistry registry{folder.root};
 };
 
 }  // namespace engine::test

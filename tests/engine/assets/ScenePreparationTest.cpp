@@ -15,12 +15,7 @@ using engine::test::LogLines;
 
 namespace {
 
-class ScenePreparationTest : public ::testing::Test {
-  protected:
-    FakeImageCodec codec;
-    AssetFolder folder;
-    AssetRegistry registry{folder.root};
-};
+using ScenePreparationTest = engine::test::RegistryTest;
 
 TEST_F(ScenePreparationTest, DecodesTheSceneListAheadAndReportsRisingProgressToOne) {
     folder.Picture("art/Kitchen/Table.png", 30, 20);
