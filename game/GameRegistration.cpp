@@ -9,6 +9,7 @@
 #include "game/frame/RoomShell.h"
 #include "game/frame/SplashScene.h"
 #include "game/progression/levels/LevelsRoomScene.h"
+#include "game/rooms/RoomScene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {
@@ -45,6 +46,13 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     return scenes;
 }
 
+bool IsRoom(const std::string& name) {
+    for (const char* room : {C::LIVINGROOM, C::KITCHENROOM, C::BATHROOM, C::TOILETROOM, C::BRUSHING_ROOM, C::BEDROOM,
+                             C::GYMROOM, C::PLAYGROUNDROOM, C::STAGEROOM})
+        if (name == room) return true;
+    return false;
+}
+
 }  // namespace
 
 void RegisterGame(engine::Engine& engine) {
@@ -57,6 +65,12 @@ void RegisterGame(engine::Engine& engine) {
     for (const auto& [name, backdrop] : ShellScenes()) {
         std::string path = backdrop;
         scenes.Register(name, [path](engine::Scene& scene) { BuildRoomShell(scene, path); });
+    }
+    // The nine rooms with their HUD (registered after the shells, so they replace theirs).
+    for (const auto& [name, backdrop] : ShellScenes()) {
+        RoomDescription room{name, backdrop};
+        if (!IsRoom(room.name)) continue;
+        scenes.Register(name, [room](engine::Scene& scene) { BuildRoomScene(scene, room); });
     }
     // The splash first, the living room at position 1 (every later launch starts there).
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM};

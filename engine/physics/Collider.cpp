@@ -1,9 +1,18 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/physics/PhysicsSystem3D.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
+
+std::optional<Vector2> Collider::ScreenPoint() const {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const Vector3 p = camera->WorldToScreenPoint(bounds().center);
+    return Vector2{p.x, p.y};
+}
 
 Ray Collider::ToLocal(const Ray& world) const {
     const Transform& t = transform();

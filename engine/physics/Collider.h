@@ -4,19 +4,23 @@
 // other 3D colliders to components implementing ITriggerListener3D.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Introspection.h"
 
 namespace engine {
 
 class PhysicsSystem3D;
 struct RaycastHit;
 
-class Collider : public Component {
+class Collider : public Component, public IScreenPlacement {
   public:
+    // Where a touch hits this collider: the centre of its bounds through the main camera.
+    std::optional<Vector2> ScreenPoint() const override;
     Vector3 center;  // in the object's own space
     bool isTrigger = false;
 

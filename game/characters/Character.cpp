@@ -1,7 +1,13 @@
 #include "game/characters/Character.h"
 
-#include "engine/scene/GameObject.h"
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/storage/Prefs.h"
+#include "game/characters/SoundName.h"
 #include "game/frame/Constants.h"
+#include "game/progression/XpLevel.h"
+#include "game/ui/UIButtonHandler.h"
 
 namespace game {
 
@@ -9,11 +15,68 @@ Character* Character::instance = nullptr;
 
 void Character::Start() {
     BindInstance(instance);
-    if (!anim) anim = gameObject().GetComponent<engine::Animator>();
+    actionTimeout = 7.0f;
+    if (!StartCommon(true)) return;
+    using engine::Prefs;
+    if (sceneName != Constants::BEDROOM && Prefs::GetFloat(Constants::BEDROOM_ENERGY) > 90 &&
+        Prefs::GetFloat(Constants::BATHROOM_ENERGY) < 10)
+        PlayAnimation(Constants::TOILET);
 }
 
-bool Character::IsIdle() const {
-    return anim && anim->CurrentStateName(0) == Constants::IDLE;
+void Character::Update() {
+    sinceLastInteraction += time().deltaTime;
+    if (sinceLastInteraction >= actionTimeout) {
+        ShowNeed();
+        actionTimeout = 17.0f;
+        sinceLastInteraction = 0.0f;
+    }
+    if (input().touchCount() > 0) sinceLastInteraction = 0.0f;
+    CharacterController::Update();
+}
+
+void Character::ShowNeed() {
+    using engine::Prefs;
+    if (!IsIdle() || Prefs::GetInt(Constants::IS_SLEEPING) == 1 || sceneName == Constants::BEDROOM) return;
+    std::vector<const char*> needs;
+    if (Prefs::GetFloat(Constants::KITCHENROOM_ENERGY) < 30) needs.push_back(Constants::HUNGRY);
+    if (Prefs::GetFloat(Constants::LIVINGROOM_ENERGY) < 30) needs.push_back(Constants::WANT_TO_PLAY);
+    if (Prefs::GetFloat(Constants::BATHROOM_ENERGY) < 30) needs.push_back(Constants::TOILET);
+    if (Prefs::GetFloat(Constants::BEDROOM_ENERGY) < 30) {
+        needs.push_back(Constants::YAWN);
+        needs.push_back(Constants::SLEEPING_IDLE);
+    }
+    if (needs.empty()) return;
+    PlayAnimation(needs[static_cast<size_t>(engine().random().Range(0, static_cast<int>(needs.size())))]);
+}
+
+void Character::PlayAnimation(const std::string& animation) {
+    StopCharacterSound();
+    CharacterController::PlayAnimation(animation);
+}
+
+void Character::OnZoneTapped(const std::string& zone) {
+    const bool purchaseOpen = UIButtonHandler::instance && UIButtonHandler::instance->isPurchaseItemPanelOpen;
+    if (zone == "Head") {
+        CountHeadTap(Constants::SHORT_HEAD_PUNCH, &SharedClips::shortHeadPunch, Constants::SWOON,
+                     &SharedClips::swoon);
+    } else if (zone == "Tummy") {
+        if (IsIdle() && !purchaseOpen) React(Constants::SHORT_STOMACH_PUNCH, &SharedClips::shortStomachPunch);
+    } else if (zone == "Feet") {
+        if (IsIdle()) React(Constants::LEGS_PUNCH, &SharedClips::legsPunch);
+    }
+    if (zone != "Chest" || !canHitCharacter) return;
+    canHitCharacter = false;
+    if (!IsIdle()) return;
+    React(Constants::PAMPERING, &SharedClips::pamperingGrownUp);
+    // Only the cuddle pays: living-room energy and one experience point.
+    if (UIButtonHandler::instance)
+        UIButtonHandler::instance->AddEnergy(Constants::LIVINGROOM_ENERGY,
+                                             UIButtonHandler::instance->livingRoomButton, 2.0f);
+    if (XpLevel::instance) XpLevel::instance->IncreaseXpValue(1);
+}
+
+bool Character::LoopsSound(const std::string& clipName) const {
+    return IsSoundNamed(clipName, "Sleep");
 }
 
 }  // namespace game

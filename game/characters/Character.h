@@ -1,22 +1,30 @@
 #pragma once
-// The grown-up pet of a room scene: its animation state machine, reached by rooms, the HUD and the
-// reminders through the single instance.
+// The grown-up pet of a room scene: its touch reactions, the needs it shows when left alone, and the
+// single instance rooms, the HUD and the reminders reach it by.
 
-#include "engine/animation/Animator.h"
-#include "engine/scene/Component.h"
+#include "game/characters/CharacterController.h"
 
 namespace game {
 
-class Character : public engine::Component {
+class Character : public CharacterController {
   public:
     static Character* instance;
 
-    engine::Animator* anim = nullptr;  // taken from the own object when it starts, if not set
+    float sinceLastInteraction = 0.0f;  // seconds since the screen was last touched
+    float actionTimeout = 7.0f;         // idle seconds before a need shows; 17 after the first check
 
     void Start() override;
+    void Update() override;
 
-    // The character rests in its "Idle" state (layer 0), where nearly every action waits.
-    bool IsIdle() const;
+    // Stops the own sound first, so a reaction never talks over the previous one.
+    void PlayAnimation(const std::string& animation) override;
+
+  protected:
+    void OnZoneTapped(const std::string& zone) override;
+    bool LoopsSound(const std::string& clipName) const override;
+
+  private:
+    void ShowNeed();
 };
 
 }  // namespace game

@@ -1,11 +1,21 @@
 #pragma once
-// The heads-up display of a room scene (one per room): the hub through which rooms and characters
-// animate gauges, refresh the experience bar and open the levels map.
+// The heads-up display of a room scene (one per room): room strip with energy gauges, panels, the
+// purchase question and the hub through which rooms and characters animate gauges and load rooms.
 
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/frame/LoadingOverlay.h"
+#include "game/frame/SoundSwitch.h"
+#include "game/ui/Item.h"
 
 namespace game {
 
@@ -13,10 +23,61 @@ class UIButtonHandler : public engine::Component {
   public:
     static UIButtonHandler* instance;
 
+    static constexpr int GROWN_UP_POINTS = 300;
+    static constexpr int ROOM_PRICE = 1000;
+    static constexpr double GAUGE_STEP_SECONDS = 0.015;
+    static constexpr const char* TOO_SMALL_MESSAGE = "No,no,no,you are too small for this room";
+    static constexpr const char* UNLOCKED_SUFFIX = "unlocked";
+
+    engine::GameObject* UIButtons_Panel = nullptr;
+    engine::RectTransform* scrollRectContent = nullptr;
+    engine::GameObject* livingRoomButton = nullptr;
+    engine::GameObject* kitchenRoomButton = nullptr;
+    engine::GameObject* bathRoomButton = nullptr;
+    engine::GameObject* bedRoomButton = nullptr;
+    engine::GameObject* gymRoomButton = nullptr;
+    engine::GameObject* playgroundRoomButton = nullptr;
+    engine::GameObject* stageRoomButton = nullptr;
+    engine::GameObject* settingsPanel = nullptr;
+    engine::GameObject* infoPanel = nullptr;
+    engine::GameObject* exitPanel = nullptr;
+    engine::GameObject* buttonSound = nullptr;
+    engine::GameObject* buttonMusic = nullptr;
+    engine::GameObject* potionCabinet = nullptr;
+    engine::GameObject* potionHungryButton = nullptr;
+    engine::GameObject* potionEnergyButton = nullptr;
+    engine::GameObject* potionMaxButton = nullptr;
+    LoadingOverlay* LoadingRaycaster = nullptr;
+    engine::AudioSource* audioSource = nullptr;
+
+    engine::GameObject* purchaseItemPanel = nullptr;
+    engine::Text* purchaseItemPanelTitle = nullptr;
+    engine::Button* purchaseItemPanelYesButton = nullptr;
+    engine::Button* purchaseItemPanelNoButton = nullptr;
+    engine::Button* purchaseItemPanelOkButton = nullptr;
+
+    // Store addresses, settings of the build.
+    std::string rateAddress = "https://play.google.com/store/apps/details?id=";
+    std::string moreAppsAddress = "https://play.google.com/store/apps/developer?id=";
+    std::string privacyAddress = "https://example.org/privacy";
+    std::string bundleIdentifier;
+    std::string channelName;
+
+    bool isSettingsOpen = false;
+    bool isInfoPanelOpen = false;
+    bool isExitPanelOpen = false;
+    bool isMicrophoneEnabled = false;
+    bool isFurnitureUpgradeWindowOpen = false;
+    bool isPotionCabinetOpen = false;
+    bool isPurchaseItemPanelOpen = false;
+    bool isAnythingBought = false;
+    std::vector<Item> itemList;
+
     // Raised by the energy timer when an energy changed: the gauges are refreshed in the next frame.
     bool updateButtonsTrigger = false;
 
     void Start() override;
+    void Update() override;
 
     // Experience changed: animate the bar towards the progress in the level, then UnlockLevels() and,
     // if the level rose, the level-up sequence.
@@ -27,6 +88,59 @@ class UIButtonHandler : public engine::Component {
     void AddEnergy(const std::string& energyName, engine::GameObject* energyButton, float amountOfEnergy);
     // Remembers this room and opens the levels map.
     void OnButton_Levels();
+
+    // Room navigation: refuses the grown-up rooms to the baby, asks to buy an unbought room, else loads.
+    void OnButton_LoadLevel(const std::string& scene);
+    // Writes every room button's stored energy into its gauge.
+    void RefreshGauges();
+    void PlayButtonSound();
+
+    void OnButton_Settings();
+    void OnButton_Info();
+    void OnButton_Exit();
+    void OnButton_ExitNo();
+    void OnButton_ExitYes();
+    void OnButton_Sound();
+    void OnButton_Music();
+    // The sound and music buttons show whether their switch is on.
+    void RefreshSwitchPictures();
+    void OnButton_Rate();
+    void OnButton_MoreApps();
+    void OnButton_PrivacyPolicy();
+
+    bool IsBought(const std::string& itemName) const;
+    int GetItemPrice(const std::string& itemName) const;
+    void ShowItemPurchasePanel(const std::string& itemName, bool yesNo, const std::string& optionalMessage);
+    void Buy(const std::string& itemName);
+    void ItemPurchased(const std::string& itemName);
+    void RemoveLocks();
+    void AddUnlockableItemsToList();
+    void OnButton_PotionCabinet();
+    void OnButton_PotionHungry();
+    void OnButton_PotionEnergy();
+    void OnButton_PotionMax();
+    // The product name without its first eight characters, as the potion messages call the pet.
+    std::string CharacterName();
+    void OnButton_PurchaseItemNO();
+    void OnButton_PurchaseItemOK();
+
+    // "GymRoom" -> "Gym Room": a blank between a lower-case letter and the upper-case one after it.
+    static std::string DisplayName(const std::string& itemName);
+    // The energy key shown by a room button, empty for another object.
+    std::string EnergyKeyOf(const engine::GameObject* button) const;
+    // Displays one gauge value: text and fill; the text rounds halves to even or, animating, up.
+    static void ShowGauge(engine::GameObject& button, float value, bool roundUp);
+
+  private:
+    engine::Task UpdateButtonEnergy(float startValue, float endValue,
+                                    engine::Handle<engine::GameObject> button);
+    void SetPanel(engine::GameObject* panel, bool& flag, bool open);
+    void ClosePurchasePanel();
+    // Click, then the purchase question for an unowned potion; true when the potion may be used.
+    bool PotionReady(const char* potion);
+    // A potion is used up: experience, and it must be bought again.
+    void UsePotion(const char* potion, int experience);
+    SoundSwitch soundSwitch;
 };
 
 }  // namespace game

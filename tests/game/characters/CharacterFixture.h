@@ -1,0 +1,69 @@
+#pragma once
+// A room-like scene with the main camera and both pets, and taps through the real input path.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/Prefs.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterBaby.h"
+#include "game/characters/CharacterPrefabs.h"
+#include "game/frame/Constants.h"
+#include "game/frame/SceneKit.h"
+#include "tests/support/TestEngine.h"
+
+namespace test {
+
+class CharacterFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Prefs::SetStore(&store);
+        engine::Prefs::SetInt(game::Constants::SOUND, 0);
+        // Content pets, so no need shows on its own during a test.
+        for (const char* energy : {game::Constants::KITCHENROOM_ENERGY, game::Constants::LIVINGROOM_ENERGY,
+                                   game::Constants::BATHROOM_ENERGY, game::Constants::BEDROOM_ENERGY})
+            engine::Prefs::SetFloat(energy, 50);
+        t->screen() = {540, 960, 160.0f};
+    }
+    void TearDown() override { engine::Prefs::SetStore(nullptr); }
+
+    // Builds the scene with the saved experience points; both pets stand on the same spot.
+    void Load(int xp) {
+        engine::Prefs::SetInt(game::Constants::XP_LEVEL, xp);
+        t.LoadBuilt("PetRoom", [](engine::Scene& scene) {
+            game::AddMainCamera(scene);
+            game::BuildGrownUp(scene, {0, -4, 0});
+            game::BuildBaby(scene, {0, -4, 0});
+        });
+        t.Frames(1);
+    }
+
+    // Screen position (pixels) of a zone collider's centre.
+    engine::Vector2 ZoneOnScreen(const std::string& holder, const std::string& zonePath) {
+        engine::Transform* zone = t->scenes().activeScene()->Find(holder)->transform().Find(zonePath);
+        EXPECT_NE(zone, nullptr) << zonePath;
+        const auto* box = zone->gameObject().GetComponent<engine::BoxCollider>();
+        const engine::Vector3 world = zone->TransformPoint(box->center);
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    void Tap(engine::Vector2 at) {
+        t->input().QueueTouch(0, engine::TouchPhase::Began, at);
+        t.Frames(1);
+        t->input().QueueTouch(0, engine::TouchPhase::Ended, at);
+        t.Frames(1);
+    }
+
+    std::string GrownUpState() { return game::Character::instance->anim->CurrentStateName(0); }
+
+    engine::MemoryPreferenceStore store;  // outlives the engine
+    TestEngine t;
+};
+
+}  // namespace test
