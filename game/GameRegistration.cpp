@@ -47,8 +47,8 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
 }
 
 bool IsRoom(const std::string& name) {
-    for (const char* room : {C::LIVINGROOM, C::KITCHENROOM, C::BATHROOM, C::TOILETROOM, C::BRUSHING_ROOM, C::BEDROOM,
-                             C::GYMROOM, C::PLAYGROUNDROOM, C::STAGEROOM})
+    for (const char* room : {C::LIVINGROOM, C::KITCHENROOM, C::BATHROOM, C::TOILETROOM, C::BRUSHING_ROOM,
+                             C::BEDROOM, C::GYMROOM, C::PLAYGROUNDROOM, C::STAGEROOM})
         if (name == room) return true;
     return false;
 }
