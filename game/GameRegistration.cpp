@@ -18,7 +18,7 @@ namespace {
 
 using C = Constants;
 
-// Every scene that is not built yet shows its backdrop and its name.
+// Every scene after the splash and the first start, with its backdrop.
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
         {C::LIVINGROOM, "rooms/living_room"},
@@ -62,15 +62,13 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::LEVELS_ROOM, BuildLevelsRoom);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
-    for (const auto& [name, backdrop] : ShellScenes()) {
-        std::string path = backdrop;
-        scenes.Register(name, [path](engine::Scene& scene) { BuildRoomShell(scene, path); });
-    }
-    // The nine rooms with their HUD (registered after the shells, so they replace theirs).
+    // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
     for (const auto& [name, backdrop] : ShellScenes()) {
         RoomDescription room{name, backdrop};
-        if (!IsRoom(room.name)) continue;
-        scenes.Register(name, [room](engine::Scene& scene) { BuildRoomScene(scene, room); });
+        if (IsRoom(room.name))
+            scenes.Register(name, [room](engine::Scene& scene) { BuildRoomScene(scene, room); });
+        else
+            scenes.Register(name, [room](engine::Scene& scene) { BuildRoomShell(scene, room.backdrop); });
     }
     // The splash first, the living room at position 1 (every later launch starts there).
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM};
