@@ -42,8 +42,8 @@ TEST(Bodies2D, GravityActsAsTheBodySettingsSay) {
     }
 }
 
-TEST(Bodies2D, SwitchingToKinematicKeepsTheVelocityButStopsGravity) {
-    test::TestEngine t;
+// A ball of radius 0.5 at the origin under a gravity of 10, in a room of its own.
+Rigidbody2D* FallingBall(test::TestEngine& t) {
     t->System<PhysicsSystem2D>().SetGravity({0.0f, -10.0f});
     Rigidbody2D* body = nullptr;
     t.LoadBuilt("Room", [&](Scene& s) {
@@ -51,6 +51,12 @@ TEST(Bodies2D, SwitchingToKinematicKeepsTheVelocityButStopsGravity) {
         test::AddCircle(o, 0.5f);
         body = &test::AddBody(o);
     });
+    return body;
+}
+
+TEST(Bodies2D, SwitchingToKinematicKeepsTheVelocityButStopsGravity) {
+    test::TestEngine t;
+    Rigidbody2D* body = FallingBall(t);
     t.Frames(10, test::STEP);
     body->SetKinematic(true);
     t.Frames(10, test::STEP);
@@ -126,13 +132,7 @@ TEST(Bodies2D, KinematicMovePositionSweepsAndPushes) {
 
 TEST(Bodies2D, DeactivatedBodiesPauseAndKeepTheirVelocity) {
     test::TestEngine t;
-    t->System<PhysicsSystem2D>().SetGravity({0.0f, -10.0f});
-    Rigidbody2D* body = nullptr;
-    t.LoadBuilt("Room", [&](Scene& s) {
-        auto& o = test::MakeObject(s, "Ball", {0.0f, 0.0f});
-        test::AddCircle(o, 0.5f);
-        body = &test::AddBody(o);
-    });
+    Rigidbody2D* body = FallingBall(t);
     t.Frames(10, test::STEP);
     GameObject& ball = body->gameObject();
     ball.SetActive(false);
