@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/platform/services/Services.h"
+#include "engine/platform/services/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
@@ -49,6 +50,11 @@ void UIButtonHandler::Start() {
     if (auto* services = engine().Service<engine::Services>(); services && services->device) {
         bundleIdentifier = services->device->Identity().packageIdentifier;
         channelName = services->device->Identity().publisherName;
+    }
+    if (const auto* settings = engine().Service<engine::Settings>()) {
+        rateAddress = settings->store.googlePlayDetailsPrefix;
+        moreAppsAddress = settings->store.googlePlayDeveloperPrefix;
+        privacyAddress = settings->privacyPolicyAddress;
     }
     AddUnlockableItemsToList();
     RefreshGauges();
@@ -221,7 +227,10 @@ void UIButtonHandler::RefreshSwitchPictures() {
 
 namespace {
 
-void OpenLink(engine::Engine& engine, const std::string& address) {
+// Opens prefix + rest; a build without that address setting opens nothing.
+void OpenLink(engine::Engine& engine, const std::string& prefix, const std::string& rest = {}) {
+    if (prefix.empty()) return;
+    const std::string address = prefix + rest;
     if (auto* services = engine.Service<engine::Services>(); services && services->links)
         services->links->OpenAddress(address);
 }
@@ -230,13 +239,14 @@ void OpenLink(engine::Engine& engine, const std::string& address) {
 
 void UIButtonHandler::OnButton_Rate() {
     PlayButtonSound();
-    OpenLink(engine(), rateAddress + bundleIdentifier);
+    OpenLink(engine(), rateAddress, bundleIdentifier);
 }
 
 void UIButtonHandler::OnButton_MoreApps() {
     PlayButtonSound();
-    std::replace(channelName.begin(), channelName.end(), ' ', '+');
-    OpenLink(engine(), moreAppsAddress + channelName);
+    std::string publisher = channelName;
+    std::replace(publisher.begin(), publisher.end(), ' ', '+');
+    OpenLink(engine(), moreAppsAddress, publisher);
 }
 
 void UIButtonHandler::OnButton_PrivacyPolicy() {

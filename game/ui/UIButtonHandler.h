@@ -56,10 +56,10 @@ class UIButtonHandler : public engine::Component {
     engine::Button* purchaseItemPanelNoButton = nullptr;
     engine::Button* purchaseItemPanelOkButton = nullptr;
 
-    // Store addresses, settings of the build.
-    std::string rateAddress = "https://play.google.com/store/apps/details?id=";
-    std::string moreAppsAddress = "https://play.google.com/store/apps/developer?id=";
-    std::string privacyAddress = "https://example.org/privacy";
+    // Store addresses: settings of the build (assets/settings.json), filled in when the HUD starts.
+    std::string rateAddress;
+    std::string moreAppsAddress;
+    std::string privacyAddress;
     std::string bundleIdentifier;
     std::string channelName;
 
