@@ -5,6 +5,7 @@
 #include "game/frame/LoadingOverlay.h"
 #include "game/frame/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
+#include "game/rooms/bathroom/BathRoom.h"
 #include "game/ui/HudBuilder.h"
 
 namespace game {
@@ -22,7 +23,9 @@ void BuildRoomScene(engine::Scene& scene, const RoomDescription& room) {
     // Both pets stand in every room; the one that does not match the saved experience switches itself off.
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);
-    scene.CreateObject("RoomController");  // each room's own controller comes with its room
+    engine::GameObject& controller = scene.CreateObject("RoomController");
+    // The bathroom's flags (shower, toilet, brushing) are read by the HUD and the pets.
+    if (room.name == Constants::BATHROOM) controller.AddComponent<BathRoom>();
     engine::GameObject& canvas = AddCanvas(scene, "HUD");
     UIButtonHandler& hud = BuildHud(canvas, room.name == Constants::KITCHENROOM);
     hud.LoadingRaycaster = &LoadingOverlay::Create(scene);

@@ -56,6 +56,19 @@ class UIButtonHandler : public engine::Component {
     engine::Button* purchaseItemPanelNoButton = nullptr;
     engine::Button* purchaseItemPanelOkButton = nullptr;
 
+    // Experience: the bar, the level strip of a level-up and the level-complete panel.
+    engine::Image* imageXpBarFill = nullptr;  // its parent is the whole bar
+    engine::Text* textXpLevel = nullptr;
+    engine::RectTransform* imageXpFade = nullptr;  // the circular cover of a level-up
+    engine::GameObject* xpLevelPanel = nullptr;
+    engine::GameObject* levelCompletedPanel = nullptr;
+
+    // Free coins, furniture and the fart.
+    engine::GameObject* advertisementPanel = nullptr;
+    engine::GameObject* coinsAdsPanel = nullptr;
+    engine::GameObject* furnitureButton = nullptr;
+    engine::GameObject* furnitureUpgradeWindowPanel = nullptr;
+
     // Store addresses: settings of the build (assets/settings.json), filled in when the HUD starts.
     std::string rateAddress;
     std::string moreAppsAddress;
@@ -88,6 +101,15 @@ class UIButtonHandler : public engine::Component {
     void AddEnergy(const std::string& energyName, engine::GameObject* energyButton, float amountOfEnergy);
     // Remembers this room and opens the levels map.
     void OnButton_Levels();
+    void OnButton_CloseCompleteXpLevel();
+
+    // "Wake me up" while asleep, else the grown-up breaks wind.
+    void OnButton_Fart();
+    // Opens the free-coins offer.
+    void OnButton_FreeCoins();
+    void ActivateCoinAdsPanel(bool activate);
+    // Opens or closes the furniture window.
+    void OnButton_FurnitureUpgrade();
 
     // Room navigation: refuses the grown-up rooms to the baby, asks to buy an unbought room, else loads.
     void OnButton_LoadLevel(const std::string& scene);
