@@ -8,6 +8,7 @@
 #include "game/frame/FirstStartScene.h"
 #include "game/frame/RoomShell.h"
 #include "game/frame/SplashScene.h"
+#include "game/progression/growing/GrowingUpRoomScene.h"
 #include "game/progression/levels/LevelsRoomScene.h"
 #include "game/rooms/RoomScene.h"
 #include "game/shop/CatalogueLevelRewards.h"
@@ -32,7 +33,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::STAGEROOM, "rooms/stage"},
         {C::WARDROBE, "rooms/bedroom"},
         {C::FOOD_SHOP, "rooms/kitchen"},
-        {C::GROWING_UP_ROOM, "rooms/generic_room"},
         {C::TUTORIAL, "rooms/living_room"},
         {C::PUZZLE, "rooms/generic_room"},
         {C::MINIGAMES, "rooms/playground"},
@@ -60,6 +60,7 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::SPLASH, BuildSplashScene);
     scenes.Register(C::FIRST_START_SCENE, BuildFirstStartScene);
     scenes.Register(C::LEVELS_ROOM, BuildLevelsRoom);
+    scenes.Register(C::GROWING_UP_ROOM, BuildGrowingUpRoom);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
@@ -71,7 +72,8 @@ void RegisterGame(engine::Engine& engine) {
             scenes.Register(name, [room](engine::Scene& scene) { BuildRoomShell(scene, room.backdrop); });
     }
     // The splash first, the living room at position 1 (every later launch starts there).
-    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM};
+    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
+                                      C::GROWING_UP_ROOM};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));

@@ -107,6 +107,10 @@ std::optional<Vector2> RectTransform::ScreenPoint() const {
 
 bool RectTransform::UpdateLayoutState() {
     const Vector2 ref = AnchorReference();
+    // A new parent: localPosition was already set against it (SetParent keeps the world place).
+    const Transform* parent = transform().parent();
+    if (parent != lastParent_) referenceKnown_ = false;
+    lastParent_ = parent;
     if (referenceKnown_ && !(ref == lastReference_)) {
         transform().localPosition.x += ref.x - lastReference_.x;
         transform().localPosition.y += ref.y - lastReference_.y;

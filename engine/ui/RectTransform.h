@@ -75,6 +75,7 @@ class RectTransform : public Component, public IScreenPlacement {
     Vector2 ParentSize() const;
 
     Vector2 lastReference_;
+    const Transform* lastParent_ = nullptr;
     Vector2 lastSize_{-1.0f, -1.0f};
     bool referenceKnown_ = false;
 };

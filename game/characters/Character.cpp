@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/Input.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/SoundName.h"
 #include "game/frame/Constants.h"
 #include "game/progression/XpLevel.h"
+#include "game/shop/WardrobeGroups.h"
 #include "game/ui/UIButtonHandler.h"
 
 namespace game {
@@ -17,6 +17,8 @@ void Character::Start() {
     BindInstance(instance);
     actionTimeout = 7.0f;
     if (!StartCommon(true)) return;
+    // The wardrobe puts the saved costume back on; until then the pet wears none.
+    UndressCostume();
     using engine::Prefs;
     if (sceneName != Constants::BEDROOM && Prefs::GetFloat(Constants::BEDROOM_ENERGY) > 90 &&
         Prefs::GetFloat(Constants::BATHROOM_ENERGY) < 10)
@@ -30,8 +32,12 @@ void Character::Update() {
         actionTimeout = 17.0f;
         sinceLastInteraction = 0.0f;
     }
-    if (input().touchCount() > 0) sinceLastInteraction = 0.0f;
     CharacterController::Update();
+}
+
+void Character::OnScreenTouched() {
+    // Any touch anywhere counts, as long as touches reach the character at all.
+    sinceLastInteraction = 0.0f;
 }
 
 void Character::ShowNeed() {
@@ -73,6 +79,50 @@ void Character::OnZoneTapped(const std::string& zone) {
         UIButtonHandler::instance->AddEnergy(Constants::LIVINGROOM_ENERGY,
                                              UIButtonHandler::instance->livingRoomButton, 2.0f);
     if (XpLevel::instance) XpLevel::instance->IncreaseXpValue(1);
+}
+
+void Character::DressCostume(const std::string& costume) {
+    UndressCostume();
+    auto show = [](engine::GameObject* part) {
+        if (part) part->SetActive(true);
+    };
+    if (costume == WardrobeGroups::FAIRY_COSTUME) {
+        show(costumeFairyDress);
+        show(costumeFairyWings);
+    } else if (costume == WardrobeGroups::DIVA) {
+        show(costumeDiva);
+    } else if (costume == WardrobeGroups::PRINCESS) {
+        show(costumePrincess);
+    }
+}
+
+void Character::UndressCostume() {
+    for (engine::GameObject* part : {costumeFairyWings, costumeFairyDress, costumeDiva, costumePrincess})
+        if (part) part->SetActive(false);
+}
+
+void Character::ChangeLayerState(bool active) {
+    if (changeLayerStateCoroutine) StopCoroutine(changeLayerStateCoroutine);
+    changeLayerStateCoroutine = StartCoroutine(BlendOverlay(active));
+}
+
+engine::Task Character::BlendOverlay(bool active) {
+    if (!anim) co_return;
+    if (active) {
+        for (float weight = 0.0f; weight <= 1.0f; weight += OVERLAY_BLEND_STEP) {
+            co_await engine::WaitForEndOfFrame();
+            anim->SetLayerWeight(OVERLAY_LAYER, weight);
+        }
+        anim->SetLayerWeight(OVERLAY_LAYER, 1.0f);
+    } else {
+        for (float weight = anim->GetLayerWeight(OVERLAY_LAYER); weight >= 0.0f;
+             weight -= OVERLAY_BLEND_STEP) {
+            co_await engine::WaitForEndOfFrame();
+            anim->SetLayerWeight(OVERLAY_LAYER, weight);
+        }
+        anim->SetLayerWeight(OVERLAY_LAYER, 0.0f);
+    }
+    changeLayerStateCoroutine = {};
 }
 
 bool Character::LoopsSound(const std::string& clipName) const {

@@ -1,18 +1,84 @@
 #include "game/characters/CharacterController.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
+#include "game/progression/Wallet.h"
+#include "game/rooms/bathroom/BathRoom.h"
+#include "game/ui/UIButtonHandler.h"
 
 namespace game {
+
+using C = CharacterController;
+
+const std::array<C::NamedField, 20> C::INSTRUMENTS = {{
+    {"bluesharp", &C::bluesharp},
+    {"drum", &C::drum},
+    {"drumStick1", &C::drumStick1},
+    {"drumStick2", &C::drumStick2},
+    {"flute", &C::flute},
+    {"gudalo", &C::gudalo},
+    {"guitar", &C::guitar},
+    {"harmonica", &C::harmonica},
+    {"harp", &C::harp},
+    {"mixer", &C::mixer},
+    {"piano", &C::piano},
+    {"saxophone", &C::saxophone},
+    {"shaker", &C::shaker},
+    {"synthesizer", &C::synthesizer},
+    {"trumpet", &C::trumpet},
+    {"ukulele", &C::ukulele},
+    {"violin", &C::violin},
+    {"xylophone", &C::xylophone},
+    {"xylophoneStick1", &C::xylophoneStick1},
+    {"xylophoneStick2", &C::xylophoneStick2},
+}};
+
+const std::array<C::NamedField, 8> C::PROPS = {{
+    {"bubblesStick", &C::bubblesStick},
+    {"brush", &C::brush},
+    {"rope", &C::rope},
+    {"ropeHandleLeft", &C::ropeHandleLeft},
+    {"ropeHandleRight", &C::ropeHandleRight},
+    {"gloveLeft", &C::gloveLeft},
+    {"gloveRight", &C::gloveRight},
+    {"punchingBag", &C::punchingBag},
+}};
+
+const std::array<std::string_view, 18> C::PERFORMANCES = {
+    "BluesHarp", "Dance1",      "SalsaDance", "Drum1",   "Drum2",  "Flute",
+    "Guitar",    "Harmonica",   "Harp",       "Mixer",   "Piano",  "Saxophone",
+    "Shaker",    "Synthesizer", "Trumpet",    "Ukulele", "Violin", "Xylophone",
+};
+
+bool CharacterController::IsPerformance(std::string_view stateName) {
+    return std::find(PERFORMANCES.begin(), PERFORMANCES.end(), stateName) != PERFORMANCES.end();
+}
+
+namespace {
+
+// The room scenes, where the HUD's experience panels close the character to touches.
+bool IsRoomScene(const std::string& scene) {
+    for (const char* room :
+         {Constants::LIVINGROOM, Constants::KITCHENROOM, Constants::BATHROOM, Constants::BEDROOM,
+          Constants::GYMROOM, Constants::STAGEROOM, Constants::PLAYGROUNDROOM})
+        if (scene == room) return true;
+    return false;
+}
+
+bool Showing(const engine::GameObject* panel) {
+    return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
 
 bool CharacterController::StartCommon(bool servesGrownUp) {
     if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>();
@@ -27,7 +93,22 @@ bool CharacterController::StartCommon(bool servesGrownUp) {
     // Outside the bedroom a sleeping character is in bed.
     if (engine::Prefs::GetInt(Constants::IS_SLEEPING) != 0 && sceneName != Constants::BEDROOM)
         gameObject().SetActive(false);
+    HideInstruments();
+    HideProps();
     return true;
+}
+
+void CharacterController::HideInstruments() {
+    for (const NamedField& instrument : INSTRUMENTS)
+        if (engine::GameObject* object = this->*instrument.field) object->SetActive(false);
+}
+
+void CharacterController::HideProps() {
+    for (const NamedField& prop : PROPS) {
+        engine::GameObject* object = this->*prop.field;
+        if (!object || (prop.field == &C::punchingBag && sceneName == Constants::GYMROOM)) continue;
+        object->SetActive(false);
+    }
 }
 
 bool CharacterController::IsIdle() const {
@@ -38,11 +119,29 @@ void CharacterController::PlayAnimation(const std::string& animation) {
     if (anim) anim->SetTrigger(animation);
 }
 
+bool CharacterController::TouchGateOpen(bool& frameEnds) const {
+    frameEnds = false;
+    bool open = true;
+    if (IsRoomScene(sceneName)) {
+        const UIButtonHandler* hud = UIButtonHandler::instance;
+        open = !hud || (!Showing(hud->levelCompletedPanel) && !Showing(hud->xpLevelPanel));
+    }
+    // Nobody pokes a pet in the shower.
+    if (sceneName == Constants::BATHROOM && BathRoom::ShowerRunning()) {
+        frameEnds = true;
+        return false;
+    }
+    return open;
+}
+
 void CharacterController::Update() {
     // Chest and cheek reactions close the gate for the rest of their frame only.
-    canHitCharacter = true;
+    bool frameEnds = false;
+    canHitCharacter = TouchGateOpen(frameEnds);
+    if (frameEnds) return;
     const auto& in = input();
     if (!canHitCharacter || in.touchCount() == 0) return;
+    OnScreenTouched();
     const engine::Touch& touch = in.GetTouch(0);
     if (touch.beganOverUI) return;
     switch (touch.phase) {
@@ -117,12 +216,47 @@ engine::Task CharacterController::PlaySoundAfter(std::shared_ptr<engine::AudioCl
     audioSource->Play();
 }
 
+void CharacterController::On_Fart() {
+    // A pet switched off in this scene (the other stage, or asleep in bed) has nobody to break wind.
+    if (!gameObject().activeInHierarchy()) return;
+    if (UIButtonHandler::instance && UIButtonHandler::instance->isFurnitureUpgradeWindowOpen) return;
+    if (!IsIdle()) return;
+    if (sceneName == Constants::BATHROOM && BathRoom::Busy()) return;
+    PlayAnimation(Constants::FART);
+    PlayCharacterSound(SharedClip(&SharedClips::fart));
+    if (!particleFart || !fartTransform) return;
+    // The cloud stays where it was let out while the pet moves on.
+    engine::GameObject& cloud = engine().Instantiate(particleFart, nullptr, "particleFart");
+    cloud.transform().SetPosition(fartTransform->position());
+    cloud.transform().SetRotationZ(fartTransform->rotationZ());
+}
+
 engine::Task CharacterController::HoldAnimation() {
-    co_await engine::WaitForSeconds(0.3f);
-    // After a fall the stars circle the head; performances are finished by the stage.
-    if (!anim || anim->CurrentStateName(0) != Constants::HITFALL) co_return;
-    co_await engine::WaitForSeconds(1.75f);
-    PlayCharacterSound(SharedClip(&SharedClips::headStars));
+    co_await engine::WaitForSeconds(HOLD_DELAY);
+    if (!anim) co_return;
+    const engine::AnimatorStateInfo state = anim->GetCurrentStateInfo(0);
+    if (IsPerformance(state.name)) {
+        co_await engine::WaitForSeconds(std::max(0.0f, state.length - PERFORMANCE_OUTRO));
+        HideInstruments();
+        co_await engine::WaitForSeconds(APPLAUSE_DELAY);
+        FinishPerformance();
+    } else if (state.name == Constants::HITFALL) {
+        co_await engine::WaitForSeconds(HEAD_STARS_DELAY);
+        PlayCharacterSound(SharedClip(&SharedClips::headStars));
+        if (headStars)
+            if (auto* stars = headStars->GetComponent<engine::ParticleSystem>()) stars->Play();
+    }
+}
+
+void CharacterController::FinishPerformance() {
+    PlayCharacterSound(SharedClip(&SharedClips::applause));
+    if (engine::Prefs::GetFloat(Constants::STAGEROOM_ENERGY) < PAYING_STAGE_ENERGY && Wallet::instance)
+        Wallet::instance->IncreaseCoins(PERFORMANCE_COINS, coinStartPosition);
+    if (UIButtonHandler::instance)
+        UIButtonHandler::instance->AddEnergy(
+            Constants::STAGEROOM_ENERGY, UIButtonHandler::instance->stageRoomButton,
+            static_cast<float>(engine().random().Range(STAGE_ENERGY_MIN, STAGE_ENERGY_END)));
+    if (AudioManager::instance) AudioManager::instance->PlaySound();
 }
 
 }  // namespace game

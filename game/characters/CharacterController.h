@@ -1,9 +1,12 @@
 #pragma once
 // What the grown-up and the baby controllers share: their state machine and voice, the touch ray
-// through the body zones, and the character sound routine.
+// through the body zones and its gate, the instruments and props on the rig, the end of a performance,
+// the fart and the character sound routine.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -11,17 +14,29 @@
 #include "engine/core/Task.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 #include "game/frame/SharedClips.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class CharacterController : public engine::Component {
   public:
     static constexpr float TOUCH_RAY_LENGTH = 100.0f;
+    // After the start of a performance or a fall, before AnimationHold looks at the state.
+    static constexpr float HOLD_DELAY = 0.3f;
+    // A performance is finished this long before its clip ends (instruments away, applause).
+    static constexpr float PERFORMANCE_OUTRO = 1.0f;
+    static constexpr float APPLAUSE_DELAY = 0.2f;
+    static constexpr float HEAD_STARS_DELAY = 1.75f;
+    static constexpr int PERFORMANCE_COINS = 5;
+    static constexpr float PAYING_STAGE_ENERGY = 95.0f;  // coins only while the stage energy is below
+    static constexpr int STAGE_ENERGY_MIN = 10;          // stage energy per performance, 10 to 19
+    static constexpr int STAGE_ENERGY_END = 20;          // (upper bound excluded)
 
     engine::Animator* anim = nullptr;            // taken from the rig under the own object, if not set
     engine::AudioSource* audioSource = nullptr;  // taken from the own object, if not set
@@ -32,6 +47,53 @@ class CharacterController : public engine::Component {
     std::string sceneName;
     engine::RaycastHit hit;  // what the last touch ray hit
 
+    // Instruments and their sticks on the rig; the performance clips show the ones they need.
+    engine::GameObject* bluesharp = nullptr;
+    engine::GameObject* drum = nullptr;
+    engine::GameObject* drumStick1 = nullptr;
+    engine::GameObject* drumStick2 = nullptr;
+    engine::GameObject* flute = nullptr;
+    engine::GameObject* gudalo = nullptr;  // the violin's bow
+    engine::GameObject* guitar = nullptr;
+    engine::GameObject* harmonica = nullptr;
+    engine::GameObject* harp = nullptr;
+    engine::GameObject* mixer = nullptr;
+    engine::GameObject* piano = nullptr;
+    engine::GameObject* saxophone = nullptr;
+    engine::GameObject* shaker = nullptr;
+    engine::GameObject* synthesizer = nullptr;
+    engine::GameObject* trumpet = nullptr;
+    engine::GameObject* ukulele = nullptr;
+    engine::GameObject* violin = nullptr;
+    engine::GameObject* xylophone = nullptr;
+    engine::GameObject* xylophoneStick1 = nullptr;
+    engine::GameObject* xylophoneStick2 = nullptr;
+
+    // Props the rooms switch on for their activities.
+    engine::GameObject* bubblesStick = nullptr;
+    engine::GameObject* brush = nullptr;
+    engine::GameObject* rope = nullptr;
+    engine::GameObject* ropeHandleLeft = nullptr;
+    engine::GameObject* ropeHandleRight = nullptr;
+    engine::GameObject* gloveLeft = nullptr;
+    engine::GameObject* gloveRight = nullptr;
+    engine::GameObject* punchingBag = nullptr;  // stays out in the gym
+
+    engine::GameObject* headStars = nullptr;         // its particle system circles the head after a fall
+    engine::Prefab particleFart;                     // builds one fart cloud
+    engine::Transform* fartTransform = nullptr;      // where and how turned a fart cloud starts
+    engine::Transform* coinStartPosition = nullptr;  // the chest, where performance coins fly from
+
+    using ObjectField = engine::GameObject* CharacterController::*;
+    struct NamedField {
+        const char* name;  // also the name of its object on the rig
+        ObjectField field;
+    };
+    static const std::array<NamedField, 20> INSTRUMENTS;
+    static const std::array<NamedField, 8> PROPS;
+    static const std::array<std::string_view, 18> PERFORMANCES;
+    static bool IsPerformance(std::string_view stateName);
+
     void Update() override;
 
     // The character rests in its "Idle" state (layer 0), where nearly every action waits.
@@ -41,11 +103,20 @@ class CharacterController : public engine::Component {
     // Plays the clip on the own source after the delay when sound is on; loops only the sleep clip.
     void PlayCharacterSound(std::shared_ptr<engine::AudioClip> clip, float delay = 0.0f);
     void StopCharacterSound();
+    // Switches off every instrument that is set.
+    void HideInstruments();
+    // Breaks wind with a sound and a cloud, only while idle (and the bathroom is not busy) and the
+    // furniture window is closed.
+    void On_Fart();
 
   protected:
-    // Takes the animator and the source, registers the clip-event operations; false for the stage
-    // this controller does not serve (its object is then switched off).
+    // Takes the animator and the source, registers the clip-event operations, hides instruments and
+    // props; false for the stage this controller does not serve (its object is then switched off).
     bool StartCommon(bool servesGrownUp);
+    // Whether touches may reach the character this frame; false too when the frame must end here.
+    bool TouchGateOpen(bool& frameEnds) const;
+    // A finger is on the screen and the gate is open.
+    virtual void OnScreenTouched() {}
     // A touch began over a zone / moved over one (the hit object's name).
     virtual void OnZoneTapped(const std::string& zone) = 0;
     virtual void OnZoneSwiped(const std::string& zone);
@@ -60,9 +131,11 @@ class CharacterController : public engine::Component {
     static std::shared_ptr<engine::AudioClip> SharedClip(SoundRole role);
 
   private:
+    void HideProps();
     bool RayHitsZone(engine::Vector2 screen);
     engine::Task PlaySoundAfter(std::shared_ptr<engine::AudioClip> clip, float delay);
     engine::Task HoldAnimation();
+    void FinishPerformance();
 };
 
 }  // namespace game

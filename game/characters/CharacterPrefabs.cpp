@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/CutoutRig.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/Engine.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
+#include "game/characters/CharacterColliders.h"
+#include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterEventRelay.h"
 #include "game/characters/RigBuilder.h"
 
@@ -50,17 +53,21 @@ engine::Vector3 BoneRestPosition(const nlohmann::json& rig, const std::string& b
     return sum;
 }
 
-void AddZone(engine::GameObject& holder, const std::string& name, const nlohmann::json& zone,
-             engine::Vector3 holderRest) {
+engine::GameObject& AddZone(engine::GameObject& holder, const std::string& name, const nlohmann::json& zone,
+                            engine::Vector3 holderRest) {
     engine::GameObject& object = holder.scene().CreateObject(name, &holder.transform());
     auto& box = object.AddComponent<engine::BoxCollider>();
     const engine::Vector3 size = Vec(zone.value("size", nlohmann::json{}));
     box.size = {size.x, size.y, ZONE_DEPTH};
     const engine::Vector3 centre = Vec(zone.value("center", nlohmann::json{})) - holderRest;
     box.center = {centre.x, centre.y, -FRONT_STEP * zone.value("front", 0.0f)};
+    return object;
 }
 
-void AddZones(engine::GameObject& rigRoot, const nlohmann::json& rig, engine::GameObject* propsParent) {
+// The body zones' collider objects (not those on props beside the pet).
+std::vector<engine::GameObject*> AddZones(engine::GameObject& rigRoot, const nlohmann::json& rig,
+                                          engine::GameObject* propsParent) {
+    std::vector<engine::GameObject*> body;
     const nlohmann::json zones = rig.value("zones", nlohmann::json::object());
     for (const auto& [name, zone] : zones.items()) {
         if (zone.contains("prop")) {
@@ -85,8 +92,9 @@ void AddZones(engine::GameObject& rigRoot, const nlohmann::json& rig, engine::Ga
             }
             bone = &found->gameObject();
         }
-        AddZone(*bone, name, zone, BoneRestPosition(rig, bonePath));
+        body.push_back(&AddZone(*bone, name, zone, BoneRestPosition(rig, bonePath)));
     }
+    return body;
 }
 
 void AddProps(engine::GameObject& holder, const nlohmann::json& rig) {
@@ -103,10 +111,24 @@ void AddProps(engine::GameObject& holder, const nlohmann::json& rig) {
     }
 }
 
+engine::GameObject* FindOnRig(const engine::CutoutRig& rig, std::string_view name) {
+    engine::Transform* bone = rig.FindBone(name);
+    if (!bone) engine::Log::Warning("the rig has no " + std::string(name));
+    return bone ? &bone->gameObject() : nullptr;
+}
+
+// Sets the controller's instrument and prop fields (and the grown-up's costumes) to the rig's items.
+void WireItems(CharacterController& pet, const engine::CutoutRig& rig) {
+    for (const auto& item : CharacterController::INSTRUMENTS) pet.*item.field = FindOnRig(rig, item.name);
+    for (const auto& item : CharacterController::PROPS) pet.*item.field = FindOnRig(rig, item.name);
+    if (engine::GameObject* spot = FindOnRig(rig, "FartSpot")) pet.fartTransform = &spot->transform();
+    if (engine::GameObject* chest = FindOnRig(rig, "CoinSpot")) pet.coinStartPosition = &chest->transform();
+}
+
 // The controller object, its rig root with animator and zones, and the voice.
-engine::GameObject& BuildPet(engine::Scene& scene, engine::Vector3 position, const char* objectName,
-                             const char* rigName, const char* rigFile, const char* machineFile,
-                             bool withProps) {
+template <class Pet>
+Pet& BuildPet(engine::Scene& scene, engine::Vector3 position, const char* objectName, const char* rigName,
+              const char* rigFile, const char* machineFile, bool withProps, float itemScale) {
     engine::GameObject& holder = scene.CreateObject(objectName);
     holder.transform().localPosition = position;
     holder.AddComponent<engine::AudioSource>();
@@ -117,25 +139,38 @@ engine::GameObject& BuildPet(engine::Scene& scene, engine::Vector3 position, con
     rigRoot.AddComponent<CharacterEventRelay>();
     const nlohmann::json rig = ReadRigFile(rigFile);
     if (withProps) AddProps(holder, rig);
-    AddZones(rigRoot, rig, withProps ? &holder : nullptr);
-    return holder;
+    const std::vector<engine::GameObject*> zones = AddZones(rigRoot, rig, withProps ? &holder : nullptr);
+    auto& colliders = holder.AddComponent<CharacterColliders>();
+    for (engine::GameObject* zone : zones) colliders.characterColliders.emplace_back(zone);
+    Pet& pet = holder.AddComponent<Pet>();
+    pet.particleFart = FartCloudPrefab(itemScale);
+    const auto* cutout = rigRoot.GetComponent<engine::CutoutRig>();
+    if (!cutout) return pet;  // the rig file could not be read (logged): a pet without items
+    WireItems(pet, *cutout);
+    if (engine::GameObject* headTop = FindOnRig(*cutout, "HeadTop"))
+        pet.headStars = &AddHeadStars(*headTop, itemScale);
+    return pet;
 }
 
 }  // namespace
 
 engine::GameObject& BuildGrownUp(engine::Scene& scene, engine::Vector3 position) {
-    engine::GameObject& holder = BuildPet(scene, position, "Character", "Adult", CharacterFiles::ADULT_RIG,
-                                          CharacterFiles::ADULT_MACHINE, false);
-    holder.AddComponent<Character>();
-    return holder;
+    auto& pet = BuildPet<Character>(scene, position, "Character", "Adult", CharacterFiles::ADULT_RIG,
+                                    CharacterFiles::ADULT_MACHINE, false, 1.0f);
+    if (const auto* cutout = pet.gameObject().GetComponentInChildren<engine::CutoutRig>()) {
+        pet.costumeFairyWings = FindOnRig(*cutout, "costumeFairyWings");
+        pet.costumeFairyDress = FindOnRig(*cutout, "costumeFairyDress");
+        pet.costumeDiva = FindOnRig(*cutout, "costumeDiva");
+        pet.costumePrincess = FindOnRig(*cutout, "costumePrincess");
+    }
+    return pet.gameObject();
 }
 
 engine::GameObject& BuildBaby(engine::Scene& scene, engine::Vector3 position) {
-    engine::GameObject& holder = BuildPet(scene, position, "CharacterBaby", "Baby", CharacterFiles::BABY_RIG,
-                                          CharacterFiles::BABY_MACHINE, true);
-    auto& baby = holder.AddComponent<CharacterBaby>();
-    if (engine::Transform* box = holder.transform().Find("Bubbles")) baby.bubblesBox = &box->gameObject();
-    return holder;
+    auto& baby = BuildPet<CharacterBaby>(scene, position, "CharacterBaby", "Baby", CharacterFiles::BABY_RIG,
+                                         CharacterFiles::BABY_MACHINE, true, BABY_ITEM_SCALE);
+    if (engine::Transform* box = baby.transform().Find("Bubbles")) baby.bubblesBox = &box->gameObject();
+    return baby.gameObject();
 }
 
 }  // namespace game

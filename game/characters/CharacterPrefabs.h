@@ -3,6 +3,7 @@
 // colliders and voice.
 
 #include "engine/core/Math.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +19,8 @@ struct CharacterFiles {
 
 // Sorting order of the characters' parts in a room: above the backdrop and furniture, below the HUD.
 constexpr int CHARACTER_SORTING_ORDER = 100;
+// The rig items are drawn for the grown-up; the baby holds them at this size.
+constexpr float BABY_ITEM_SCALE = 0.7f;
 
 // "Character" holding the rig root "Adult"; position is the floor point between the feet.
 engine::GameObject& BuildGrownUp(engine::Scene& scene, engine::Vector3 position);

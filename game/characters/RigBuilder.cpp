@@ -54,24 +54,32 @@ bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOpt
         }
         engine::GameObject& bone = scene.CreateObject(LeafName(path), &parent->second->transform());
         bone.transform().localPosition = ReadPosition(entry.value("position", nlohmann::json::array()));
+        // Only items turn or scale at rest: bones rest unturned at scale 1.
+        bone.transform().localEulerAngles.z = entry.value("rotation", 0.0f);
+        bone.transform().localScale = engine::Vector3::One() * entry.value("scale", 1.0f);
         if (entry.contains("sprite")) {
             auto& renderer = bone.AddComponent<engine::SpriteRenderer>(
                 assets.GetSprite(entry["sprite"].get<std::string>()));
             renderer.sortingOrder = options.baseSortingOrder + entry.value("order", 0);
         }
+        // Pieces that clips switch in (the arms drawn over the face) wait switched off.
+        if (!entry.value("active", true)) bone.SetActive(false);
         bones[path] = &bone;
         return &bone;
     };
     const nlohmann::json boneList = rig.value("bones", nlohmann::json::array());
-    const nlohmann::json attachments = rig.value("attachments", nlohmann::json::object());
     for (const auto& entry : boneList) {
         const std::string path = entry.value("path", "");
         if (path.empty() || (!options.withShadow && path == "Shadow")) continue;
         place(path, entry);
     }
-    for (const auto& [name, entry] : attachments.items()) {
-        const std::string parent = entry.value("parent", "");
-        place(parent.empty() ? name : parent + "/" + name, entry);
+    // Attachment points, then the items held at them or standing by the bones.
+    for (const char* section : {"attachments", "items"}) {
+        const nlohmann::json entries = rig.value(section, nlohmann::json::object());
+        for (const auto& [name, entry] : entries.items()) {
+            const std::string parent = entry.value("parent", "");
+            place(parent.empty() ? name : parent + "/" + name, entry);
+        }
     }
     auto& cutout = root.AddComponent<engine::CutoutRig>();
     // Clips switch pictures by their resource path ("characters/baby/eye_closed").

@@ -7,6 +7,11 @@
 #include "game/frame/Constants.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
+#include "game/services/AdvertisementPanel.h"
+#include "game/ui/CoinPlate.h"
+#include "game/ui/FurnitureWindow.h"
+#include "game/ui/SlidingPanel.h"
+#include "game/ui/XpHudBuilder.h"
 
 namespace game {
 
@@ -102,28 +107,34 @@ void AddTopBar(GameObject& canvas, UIButtonHandler& hud) {
     xpFill.type = engine::ImageType::Filled;
     xpFill.fillMethod = engine::FillMethod::Horizontal;
     xpFill.fillAmount = XpLevel::ProgressOf(XpLevel::Points());
+    hud.imageXpBarFill = &xpFill;
     auto& star = engine::ui::CreateImage(xp.gameObject(), "LevelStar", Art("ui/hud/level_star"),
                                          Anchors::Left(), {120, 120}, {-60, 0});
-    Label(star.gameObject(), "LevelText", std::to_string(XpLevel::LevelOf(XpLevel::Points())), 48,
-          Anchors::Center(), {120, 120}, {0, 0});
+    const std::string level = std::to_string(XpLevel::LevelOf(XpLevel::Points()));
+    hud.textXpLevel =
+        &Label(star.gameObject(), "LevelText", level, 48, Anchors::Center(), {120, 120}, {0, 0});
     engine::ui::CreateButton(canvas, "buttonSettings", Art("ui/hud/settings"), Anchors::TopRight(),
                              HUD_BUTTON, {-24, -30}, [&hud] { hud.OnButton_Settings(); });
     engine::ui::CreateButton(canvas, "buttonLevels", Art("ui/hud/levels"), Anchors::TopRight(), HUD_BUTTON,
                              {-24, -200}, [&hud] { hud.OnButton_Levels(); });
 }
 
-// A centred card with a title; hidden until opened.
-GameObject& Panel(GameObject& canvas, std::string name, std::string title, Vector2 size = PANEL) {
-    auto& dim = engine::ui::CreateImage(canvas, std::move(name), nullptr, Anchors::Stretch(), {0, 0}, {0, 0},
-                                        Color{0, 0, 0, 0.45f});
-    auto& card = engine::ui::CreateImage(dim.gameObject(), "Card", Art("ui/panels/panel_large"),
-                                         Anchors::Center(), size, {0, 0});
-    engine::Text& heading =
-        engine::ui::CreateText(card.gameObject(), dim.gameObject().name + "Title", std::move(title), 64,
-                               Anchors::Top(), {size.x - 120, 300}, {0, -60}, INK);
+// A centred card with a title over a dimmed screen; hidden until its open trigger pops it in.
+GameObject& Panel(GameObject& canvas, std::string name, std::string title, Vector2 size = PANEL,
+                  const char* openTrigger = SlidingPanel::OPEN,
+                  const char* closeTrigger = SlidingPanel::CLOSE) {
+    GameObject& panel =
+        engine::ui::CreateRect(canvas, std::move(name), Anchors::Stretch(), {0, 0}).gameObject();
+    auto& dim = engine::ui::CreateImage(panel, "Dim", nullptr, Anchors::Stretch(), {0, 0}, {0, 0},
+                                        Color{0, 0, 0, SlidingPanel::DIM_ALPHA});
+    auto& card =
+        engine::ui::CreateImage(panel, "Card", Art("ui/panels/panel_large"), Anchors::Center(), size, {0, 0});
+    engine::Text& heading = engine::ui::CreateText(card.gameObject(), panel.name + "Title", std::move(title),
+                                                   64, Anchors::Top(), {size.x - 120, 300}, {0, -60}, INK);
     heading.raycastTarget = false;
-    dim.gameObject().SetActive(false);
-    return dim.gameObject();
+    panel.SetActive(false);
+    SlidingPanel::Attach(panel, dim, card.transform(), openTrigger, closeTrigger);
+    return panel;
 }
 
 GameObject& CardOf(GameObject& panel) {
@@ -131,7 +142,8 @@ GameObject& CardOf(GameObject& panel) {
 }
 
 void AddSettingsPanels(GameObject& canvas, UIButtonHandler& hud) {
-    GameObject& settings = Panel(canvas, "settingsPanel", "Settings");
+    GameObject& settings = Panel(canvas, "settingsPanel", "Settings", PANEL, SlidingPanel::OPEN_PANEL,
+                                 SlidingPanel::CLOSE_PANEL);
     GameObject& card = CardOf(settings);
     struct Entry {
         const char* name;
@@ -158,14 +170,16 @@ void AddSettingsPanels(GameObject& canvas, UIButtonHandler& hud) {
                              {120, 120}, {20, 20}, [&hud] { hud.OnButton_Settings(); });
     hud.settingsPanel = &settings;
 
-    GameObject& info = Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!", {820, 700});
+    GameObject& info = Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!", {820, 700},
+                             SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
     engine::ui::CreateButton(CardOf(info), "buttonPrivacyPolicy", Art("ui/hud/privacy"), Anchors::Bottom(),
                              {170, 170}, {-120, 60}, [&hud] { hud.OnButton_PrivacyPolicy(); });
     engine::ui::CreateButton(CardOf(info), "buttonCloseInfo", Art("ui/hud/back"), Anchors::Bottom(),
                              {170, 170}, {120, 60}, [&hud] { hud.OnButton_Info(); });
     hud.infoPanel = &info;
 
-    GameObject& exit = Panel(canvas, "exitPanel", "Do you want to leave?", {820, 600});
+    GameObject& exit = Panel(canvas, "exitPanel", "Do you want to leave?", {820, 600},
+                             SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
     engine::ui::CreateButton(CardOf(exit), "buttonExitYes", Art("ui/panels/button_yes"), Anchors::Bottom(),
                              {190, 190}, {-140, 60}, [&hud] { hud.OnButton_ExitYes(); });
     engine::ui::CreateButton(CardOf(exit), "buttonExitNo", Art("ui/panels/button_no"), Anchors::Bottom(),
@@ -193,7 +207,7 @@ void AddPurchasePanel(GameObject& canvas, UIButtonHandler& hud) {
 // The kitchen's cabinet button and the shelf of its three potions, each with its lock.
 void AddPotionCabinet(GameObject& buttons, GameObject& canvas, UIButtonHandler& hud) {
     engine::ui::CreateButton(buttons, "buttonPotionCabinet", Art("ui/hud/potions"), Anchors::TopLeft(),
-                             HUD_BUTTON, {24, -200}, [&hud] { hud.OnButton_PotionCabinet(); });
+                             HUD_BUTTON, {24, -370}, [&hud] { hud.OnButton_PotionCabinet(); });
     GameObject& cabinet = Panel(canvas, "potionCabinet", "Potions", {860, 560});
     struct Potion {
         GameObject* UIButtonHandler::*field;
@@ -225,6 +239,56 @@ void AddPotionCabinet(GameObject& buttons, GameObject& canvas, UIButtonHandler& 
     hud.potionCabinet = &cabinet;
 }
 
+// The round side buttons: free coins under the coin counter, furniture and fart on either side of the
+// pet's feet, clear of the pet in the middle.
+void AddSideButtons(GameObject& buttons, UIButtonHandler& hud) {
+    engine::ui::CreateButton(buttons, "buttonFreeCoins", Art("ui/hud/free_coins"), Anchors::TopLeft(),
+                             HUD_BUTTON, {24, -200}, [&hud] { hud.OnButton_FreeCoins(); });
+    const float aboveStrip = STRIP_HEIGHT + 40;
+    hud.furnitureButton =
+        &engine::ui::CreateButton(buttons, "furnitureButton", Art("ui/hud/furniture"), Anchors::BottomLeft(),
+                                  HUD_BUTTON, {24, aboveStrip}, [&hud] { hud.OnButton_FurnitureUpgrade(); })
+             .gameObject();
+    engine::ui::CreateButton(buttons, "buttonFart", Art("ui/hud/fart"), Anchors::BottomRight(), HUD_BUTTON,
+                             {-24, aboveStrip}, [&hud] { hud.OnButton_Fart(); });
+}
+
+// The free-coins offer and the small coins panel that leads to it.
+void AddFreeCoinsPanels(GameObject& canvas, UIButtonHandler& hud) {
+    GameObject& offer = Panel(canvas, "advertisementPanel", AdvertisementPanel::OFFER, {820, 760});
+    auto& ads = offer.AddComponent<AdvertisementPanel>();
+    GameObject& card = CardOf(offer);
+    engine::ui::CreateImage(card, "FreeCoinsPicture", Art("ui/hud/free_coins"), Anchors::Center(), {170, 170},
+                            {0, -30})
+        .raycastTarget = false;
+    engine::ui::CreateButton(card, "buttonAdsYes", Art("ui/panels/button_yes"), Anchors::Bottom(), {200, 200},
+                             {-150, 60}, [&ads] { ads.OnButton_Yes(); });
+    engine::ui::CreateButton(card, "buttonAdsNo", Art("ui/panels/button_no"), Anchors::Bottom(), {200, 200},
+                             {150, 60}, [&ads] { ads.OnButton_No(); });
+    hud.advertisementPanel = &offer;
+
+    GameObject& coins = Panel(canvas, "coinsAdsPanel", "Need more coins?", {760, 640});
+    GameObject& coinsCard = CardOf(coins);
+    engine::Text& balance = CreateCoinPlate(coinsCard, "coinAds", Anchors::Center(), {0, 10});
+    if (auto* wallet = canvas.GetComponentInChildren<Wallet>()) {
+        wallet->coinAdsText = &balance;
+        // Tapping the coins asks whether the player wants more.
+        if (wallet->coinCounter)
+            wallet->coinCounter->AddComponent<engine::Button>().onClick.AddListener([&hud] {
+                hud.PlayButtonSound();
+                hud.ActivateCoinAdsPanel(true);
+            });
+    }
+    engine::ui::CreateButton(coinsCard, "buttonCoinsAdsFreeCoins", Art("ui/hud/free_coins"),
+                             Anchors::Bottom(), {200, 200}, {-150, 60}, [&hud] {
+                                 hud.ActivateCoinAdsPanel(false);
+                                 hud.OnButton_FreeCoins();
+                             });
+    engine::ui::CreateButton(coinsCard, "buttonCoinsAdsClose", Art("ui/panels/button_no"), Anchors::Bottom(),
+                             {200, 200}, {150, 60}, [&hud] { hud.ActivateCoinAdsPanel(false); });
+    hud.coinsAdsPanel = &coins;
+}
+
 }  // namespace
 
 UIButtonHandler& BuildHud(GameObject& canvas, bool withPotionCabinet) {
@@ -235,9 +299,15 @@ UIButtonHandler& BuildHud(GameObject& canvas, bool withPotionCabinet) {
     hud.UIButtons_Panel = &buttons;
     AddRoomStrip(buttons, hud);
     AddTopBar(buttons, hud);
+    AddSideButtons(buttons, hud);
     if (withPotionCabinet) AddPotionCabinet(buttons, canvas, hud);
+    // Under the panels: the purchase panel answers over the furniture window and the free-coins offer.
+    hud.furnitureUpgradeWindowPanel =
+        &FurnitureWindow::Create(canvas, [&hud] { hud.OnButton_FurnitureUpgrade(); }).gameObject();
     AddSettingsPanels(canvas, hud);
+    AddFreeCoinsPanels(canvas, hud);
     AddPurchasePanel(canvas, hud);
+    BuildXpHud(canvas, hud);  // the level-up overlay, over every panel
     return hud;
 }
 

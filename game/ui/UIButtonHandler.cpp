@@ -10,11 +10,17 @@
 #include "engine/platform/services/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterBaby.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
+#include "game/rooms/bathroom/BathRoom.h"
+#include "game/ui/FurnitureWindow.h"
+#include "game/ui/LevelUpSequence.h"
+#include "game/ui/SlidingPanel.h"
 
 namespace game {
 
@@ -45,6 +51,7 @@ void UIButtonHandler::Start() {
     if (scrollRectContent)
         scrollRectContent->SetAnchoredPosition(
             {Constants::CURRENT_SCROLL_POSITION, scrollRectContent->anchoredPosition().y});
+    if (levelUpSequence) levelUpSequence->OnHudStart();  // bar, level, mini player, strip
     UnlockLevels();
     RefreshSwitchPictures();
     if (auto* services = engine().Service<engine::Services>(); services && services->device) {
@@ -58,6 +65,9 @@ void UIButtonHandler::Start() {
     }
     AddUnlockableItemsToList();
     RefreshGauges();
+    // The playground has no furniture to change.
+    if (furnitureButton && engine().scenes().activeSceneName() == C::PLAYGROUNDROOM)
+        furnitureButton->SetActive(false);
 }
 
 void UIButtonHandler::Update() {
@@ -73,10 +83,18 @@ void UIButtonHandler::Update() {
 }
 
 void UIButtonHandler::RefreshXp() {
+    if (levelUpSequence) levelUpSequence->RefreshBar();
     UnlockLevels();
 }
 
-void UIButtonHandler::UnlockLevels() {}
+void UIButtonHandler::UnlockLevels() {
+    if (levelUpSequence) levelUpSequence->UnlockLevels();
+}
+
+void UIButtonHandler::OnButton_CloseCompleteXpLevel() {
+    PlayButtonSound();
+    if (levelCompletedPanel) levelCompletedPanel->SetActive(false);
+}
 
 std::string UIButtonHandler::EnergyKeyOf(const engine::GameObject* button) const {
     if (!button) return {};
@@ -162,12 +180,14 @@ void UIButtonHandler::OnButton_LoadLevel(const std::string& scene) {
         engine().scenes().LoadScene(scene);
 }
 
+// The flag changes at once; the panel pops in or out on its own triggers.
 void UIButtonHandler::SetPanel(engine::GameObject* panel, bool& flag, bool open) {
     flag = open;
-    if (panel) panel->SetActive(open);
+    SlidingPanel::Show(panel, open);
 }
 
 void UIButtonHandler::OnButton_Settings() {
+    if (BathRoom::ShowerRunning()) return;  // false outside the bathroom
     PlayButtonSound();
     if (isMicrophoneEnabled || isFurnitureUpgradeWindowOpen || isPotionCabinetOpen) return;
     if (isInfoPanelOpen) OnButton_Info();
@@ -201,6 +221,70 @@ void UIButtonHandler::OnButton_ExitYes() {
     PlayButtonSound();
     if (EnergyHandler::instance) EnergyHandler::instance->GameClosingFunctions();
     engine().RequestQuit();
+}
+
+void UIButtonHandler::OnButton_Fart() {
+    if (Prefs::GetInt(C::IS_SLEEPING) == 1) {
+        ShowItemPurchasePanel("", false, WAKE_ME_UP);
+        return;
+    }
+    // The pet on screen breaks wind: a button that does nothing for the baby would look broken.
+    if (XpLevel::IsGrownUp()) {
+        if (Character::instance) Character::instance->On_Fart();
+    } else if (CharacterBaby::instance) {
+        CharacterBaby::instance->On_Fart();
+    }
+}
+
+void UIButtonHandler::OnButton_FreeCoins() {
+    PlayButtonSound();
+    SlidingPanel::Fire(advertisementPanel, SlidingPanel::OPEN);
+}
+
+void UIButtonHandler::ActivateCoinAdsPanel(bool activate) {
+    SlidingPanel::Show(coinsAdsPanel, activate);
+}
+
+void UIButtonHandler::ShowKitchenButtons(bool show) {
+    if (kitchenButtonsPanel && engine().scenes().activeSceneName() == C::KITCHENROOM)
+        kitchenButtonsPanel->SetActive(show);
+}
+
+void UIButtonHandler::ShowCharacter(bool show) {
+    engine::Component* pet = XpLevel::Points() < GROWN_UP_POINTS
+                                 ? static_cast<engine::Component*>(CharacterBaby::instance)
+                                 : static_cast<engine::Component*>(Character::instance);
+    if (pet) pet->gameObject().SetActive(show);
+}
+
+void UIButtonHandler::OnButton_FurnitureUpgrade() {
+    auto* window =
+        furnitureUpgradeWindowPanel ? furnitureUpgradeWindowPanel->GetComponent<FurnitureWindow>() : nullptr;
+    if (window) window->UpdateCoinText();
+    PlayButtonSound();
+    const std::string scene = engine().scenes().activeSceneName();
+    if (isMicrophoneEnabled || isSettingsOpen || isFurnitureUpgradeWindowOpen || isPotionCabinetOpen) {
+        if (furnitureUpgradeWindowPanel) furnitureUpgradeWindowPanel->SetActive(false);
+        if (UIButtons_Panel) UIButtons_Panel->SetActive(true);
+        isFurnitureUpgradeWindowOpen = false;
+        ShowKitchenButtons(true);
+        if (Prefs::GetInt(C::IS_SLEEPING) == 1) return;  // the sleeping pet stays in bed
+        ShowCharacter(true);
+        if (XpLevel::Points() >= GROWN_UP_POINTS && isAnythingBought && scene != C::BEDROOM &&
+            Character::instance) {
+            Character::instance->PlayAnimation(C::HAPPINES);
+            if (AudioManager::instance)
+                Character::instance->PlayCharacterSound(AudioManager::instance->clips.happines);
+        }
+        return;
+    }
+    isAnythingBought = false;
+    if (furnitureUpgradeWindowPanel) furnitureUpgradeWindowPanel->SetActive(true);
+    if (UIButtons_Panel) UIButtons_Panel->SetActive(false);
+    isFurnitureUpgradeWindowOpen = true;
+    ShowKitchenButtons(false);
+    // In the bedroom the pet stays in view, in bed or beside it.
+    if (scene != C::BEDROOM) ShowCharacter(false);
 }
 
 void UIButtonHandler::OnButton_Sound() {
@@ -304,10 +388,13 @@ void UIButtonHandler::OnButton_PotionCabinet() {
     const bool busy = isMicrophoneEnabled || isSettingsOpen || isFurnitureUpgradeWindowOpen ||
                       isPotionCabinetOpen || isPurchaseItemPanelOpen;
     if (busy) {
-        if (isPotionCabinetOpen) SetPanel(potionCabinet, isPotionCabinetOpen, false);
+        if (!isPotionCabinetOpen) return;
+        SetPanel(potionCabinet, isPotionCabinetOpen, false);
+        ShowKitchenButtons(true);
         return;
     }
     SetPanel(potionCabinet, isPotionCabinetOpen, true);
+    ShowKitchenButtons(false);
 }
 
 std::string UIButtonHandler::CharacterName() {

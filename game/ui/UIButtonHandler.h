@@ -19,6 +19,8 @@
 
 namespace game {
 
+class LevelUpSequence;
+
 class UIButtonHandler : public engine::Component {
   public:
     static UIButtonHandler* instance;
@@ -28,6 +30,7 @@ class UIButtonHandler : public engine::Component {
     static constexpr double GAUGE_STEP_SECONDS = 0.015;
     static constexpr const char* TOO_SMALL_MESSAGE = "No,no,no,you are too small for this room";
     static constexpr const char* UNLOCKED_SUFFIX = "unlocked";
+    static constexpr const char* WAKE_ME_UP = "Wake me up";
 
     engine::GameObject* UIButtons_Panel = nullptr;
     engine::RectTransform* scrollRectContent = nullptr;
@@ -62,12 +65,16 @@ class UIButtonHandler : public engine::Component {
     engine::RectTransform* imageXpFade = nullptr;  // the circular cover of a level-up
     engine::GameObject* xpLevelPanel = nullptr;
     engine::GameObject* levelCompletedPanel = nullptr;
+    LevelUpSequence* levelUpSequence = nullptr;  // the bar animation, the strip and the level-up sequence
 
     // Free coins, furniture and the fart.
     engine::GameObject* advertisementPanel = nullptr;
     engine::GameObject* coinsAdsPanel = nullptr;
     engine::GameObject* furnitureButton = nullptr;
     engine::GameObject* furnitureUpgradeWindowPanel = nullptr;
+    // The kitchen's own button panel, hidden while the cabinet or the furniture window is open; the
+    // kitchen sets it when it builds its buttons (none yet).
+    engine::GameObject* kitchenButtonsPanel = nullptr;
 
     // Store addresses: settings of the build (assets/settings.json), filled in when the HUD starts.
     std::string rateAddress;
@@ -154,6 +161,10 @@ class UIButtonHandler : public engine::Component {
     static void ShowGauge(engine::GameObject& button, float value, bool roundUp);
 
   private:
+    // Shows or hides the kitchen's own buttons (outside the kitchen there are none).
+    void ShowKitchenButtons(bool show);
+    // Shows or hides the pet that matches the experience.
+    static void ShowCharacter(bool show);
     engine::Task UpdateButtonEnergy(float startValue, float endValue,
                                     engine::Handle<engine::GameObject> button);
     void SetPanel(engine::GameObject* panel, bool& flag, bool open);

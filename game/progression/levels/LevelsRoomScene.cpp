@@ -10,6 +10,7 @@
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/LevelsRoom.h"
 #include "game/ui/UILevels.h"
+#include "game/ui/WardrobePictures.h"
 
 namespace game {
 
@@ -80,6 +81,7 @@ void AddSlots(engine::GameObject& card, LevelsRoom& room) {
         room.slots.textUnlockedItem[static_cast<size_t>(i)] = &name;
         slot.gameObject().SetActive(false);
     }
+    SetWardrobePictures(room.slots);
     // Rewards of a level not reached yet lie under a cover with a padlock.
     auto& fade = engine::ui::CreateImage(card, "imageFade", assets.GetSprite("ui/panel"), Anchors::Center(),
                                          {SLOT_GAP * 2 + SLOT_SIZE.x + 40, SLOT_SIZE.y + 60}, {0, SLOT_ROW_Y},

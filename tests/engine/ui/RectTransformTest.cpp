@@ -109,3 +109,20 @@ TEST(RectTransform, TweenedTransformMovesTheWidget) {
     ASSERT_TRUE(hooked.has_value());
     EXPECT_NEAR(hooked->x, 420, 0.01f);
 }
+
+TEST(RectTransform, MovingUnderAnotherParentKeepsTheScreenPlace) {
+    test::UIFixture f;
+    RectTransform* badge = nullptr;
+    RectTransform* corner = nullptr;
+    f.Load([&](GameObject& canvas) {
+        badge = &ui::CreateRect(canvas, "Badge", ui::Anchors::Center(), {80, 80}, {100, 200});
+        corner = &ui::CreateRect(canvas, "Corner", ui::Anchors::TopRight(), {300, 300}, {-150, -150});
+    });
+    f.t.Frames(1);
+    const Rect before = badge->ScreenRect();
+    badge->transform().SetParent(&corner->transform(), true);
+    f.t.Frames(2);  // layout passes must not move it against the old parent's anchor point
+    const Rect after = badge->ScreenRect();
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y, 0.01f);
+}

@@ -1,11 +1,15 @@
 #pragma once
-// A room-like scene with the main camera and both pets, and taps through the real input path.
+// A room-like scene with the main camera and both pets (or a whole room with its HUD), and taps
+// through the real input path.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/services/Services.h"
+#include "engine/platform/services/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/MemoryPreferenceStore.h"
@@ -15,6 +19,7 @@
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"
+#include "game/rooms/RoomScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {
@@ -30,18 +35,34 @@ class CharacterFixture : public ::testing::Test {
             engine::Prefs::SetFloat(energy, 50);
         t->screen() = {540, 960, 160.0f};
     }
-    void TearDown() override { engine::Prefs::SetStore(nullptr); }
+    void TearDown() override {
+        t.engine.reset();  // the room's components save on their way out
+        engine::Prefs::SetStore(nullptr);
+    }
 
     // Builds the scene with the saved experience points; both pets stand on the same spot.
     void Load(int xp) {
         engine::Prefs::SetInt(game::Constants::XP_LEVEL, xp);
-        t.LoadBuilt("PetRoom", [](engine::Scene& scene) {
+        t.LoadBuilt(game::Constants::LIVINGROOM, [](engine::Scene& scene) {
             game::AddMainCamera(scene);
             game::BuildGrownUp(scene, {0, -4, 0});
             game::BuildBaby(scene, {0, -4, 0});
         });
         t.Frames(1);
     }
+
+    // Builds the whole room scene (HUD, wallet, persistent objects, both pets) and lets it start.
+    void LoadRoom(const std::string& room, int xp) {
+        engine::Prefs::SetInt(game::Constants::XP_LEVEL, xp);
+        t->Provide<engine::Services>(&services);
+        t->Provide<engine::Settings>(&settings);
+        t.LoadBuilt(room, [room](engine::Scene& scene) {
+            game::BuildRoomScene(scene, {room, "rooms/living_room"});
+        });
+        t.Frames(2);
+    }
+
+    void Seconds(float seconds) { t.Frames(static_cast<int>(seconds / TestEngine::FRAME + 0.5f)); }
 
     // Screen position (pixels) of a zone collider's centre.
     engine::Vector2 ZoneOnScreen(const std::string& holder, const std::string& zonePath) {
@@ -62,7 +83,9 @@ class CharacterFixture : public ::testing::Test {
 
     std::string GrownUpState() { return game::Character::instance->anim->CurrentStateName(0); }
 
-    engine::MemoryPreferenceStore store;  // outlives the engine
+    engine::MemoryPreferenceStore store;  // outlive the engine
+    engine::Services services;
+    engine::Settings settings;
     TestEngine t;
 };
 

@@ -12,6 +12,7 @@
 #include "game/progression/levels/LevelsRoomScene.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/UILevels.h"
+#include "tests/game/progression/FakeLevelRewards.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Prefs;
@@ -20,13 +21,7 @@ using game::LevelsRoom;
 
 namespace {
 
-class Catalogue : public game::ILevelRewards {
-  public:
-    std::vector<game::FurnitureRewardRow> furniture;
-    std::vector<game::WardrobeRewardRow> wardrobe;
-    std::vector<game::FurnitureRewardRow> FurnitureRows() const override { return furniture; }
-    std::vector<game::WardrobeRewardRow> WardrobeRows() const override { return wardrobe; }
-};
+using Catalogue = test::FakeLevelRewards;
 
 struct LevelsFixture {
     engine::MemoryPreferenceStore store;

@@ -1,0 +1,71 @@
+#include "game/characters/CharacterEffects.h"
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/assets/AssetRegistry.h"
+#include "game/characters/CharacterPrefabs.h"
+#include "game/characters/Fart.h"
+#include "game/characters/StarHalo.h"
+
+namespace game {
+
+namespace {
+constexpr float HEAD_STARS_SECONDS = 2.5f;
+constexpr int HEAD_STARS_ORDER = 96;  // over the head, like everything at HeadTop
+constexpr int FART_CLOUD_ORDER = 5;   // behind the pet, like FartSpot
+}  // namespace
+
+// The emitter leaves the stars behind as it goes round, so they trail round the head and fade.
+engine::GameObject& AddHeadStars(engine::GameObject& headTop, float scale) {
+    engine::GameObject& object = headTop.scene().CreateObject("headStars", &headTop.transform());
+    auto& halo = object.AddComponent<StarHalo>();
+    halo.radius = halo.radius * scale;
+    auto& stars = object.AddComponent<engine::ParticleSystem>();
+    stars.playOnAwake = false;
+    stars.looping = false;
+    stars.duration = HEAD_STARS_SECONDS;
+    stars.simulationSpace = engine::SimulationSpace::World;
+    stars.startLifetime = {1.0f, 1.2f};
+    stars.startSpeed = 0.0f;
+    stars.startSize = {0.65f * scale, 0.85f * scale};
+    stars.angularVelocity = {-120.0f, 120.0f};
+    stars.emission.rateOverTime = 14.0f;
+    stars.shape.type = engine::ParticleShapeType::Circle;
+    stars.shape.radius = 0.05f;
+    stars.sizeOverLifetime = {true, 1.0f, 0.4f};
+    stars.colorOverLifetime = {true, engine::Color::White(), engine::Color::White().WithAlpha(0.0f)};
+    stars.look = engine::ParticleLook::Sprite;
+    stars.sprite = engine::AssetRegistry::Get().GetSprite("effects/head_star");
+    stars.sortingOrder = CHARACTER_SORTING_ORDER + HEAD_STARS_ORDER;
+    return object;
+}
+
+engine::Prefab FartCloudPrefab(float scale) {
+    return [scale](engine::GameObject& root) {
+        auto& puffs = root.AddComponent<engine::ParticleSystem>();
+        puffs.looping = false;
+        puffs.duration = 1.0f;
+        puffs.startLifetime = {2.4f, 3.2f};
+        puffs.startSpeed = {1.2f * scale, 2.2f * scale};
+        puffs.startSize = {1.4f * scale, 2.0f * scale};
+        puffs.startRotation = {-25.0f, 25.0f};
+        puffs.angularVelocity = {-20.0f, 20.0f};
+        // A soft green: the picture's own colour, a little greener and see-through.
+        puffs.startColor = {engine::Color::Hex(0xE6FFD9).WithAlpha(0.85f),
+                            engine::Color::Hex(0xD2F5C0).WithAlpha(0.7f)};
+        puffs.gravityModifier = -0.02f;  // warm air rises, slowly
+        // Puffed out with the hop of the clip (about 0.4 s in), in three little bursts.
+        puffs.emission.rateOverTime = 0.0f;
+        puffs.emission.bursts = {{0.35f, 4}, {0.5f, 3}, {0.7f, 2}};
+        // Out of the bottom all round: seen from the front the puffs billow out beside and under the pet.
+        puffs.shape.type = engine::ParticleShapeType::Circle;
+        puffs.shape.radius = 0.5f * scale;
+        puffs.sizeOverLifetime = {true, 0.7f, 2.2f};
+        puffs.colorOverLifetime = {true, engine::Color::White(), engine::Color::White().WithAlpha(0.0f)};
+        puffs.look = engine::ParticleLook::Sprite;
+        puffs.sprite = engine::AssetRegistry::Get().GetSprite("effects/fart_cloud");
+        puffs.sortingOrder = CHARACTER_SORTING_ORDER + FART_CLOUD_ORDER;
+        root.AddComponent<Fart>();
+    };
+}
+
+}  // namespace game
