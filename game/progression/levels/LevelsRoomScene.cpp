@@ -82,16 +82,17 @@ void AddSlots(engine::GameObject& card, LevelsRoom& room) {
         slot.gameObject().SetActive(false);
     }
     SetWardrobePictures(room.slots);
-    // Rewards of a level not reached yet lie under a cover with a padlock.
+    // Rewards of a level not reached yet lie under a cover with a padlock; the words sit over the
+    // pictures so the item names below stay readable.
     auto& fade = engine::ui::CreateImage(card, "imageFade", assets.GetSprite("ui/panel"), Anchors::Center(),
                                          {SLOT_GAP * 2 + SLOT_SIZE.x + 40, SLOT_SIZE.y + 60}, {0, SLOT_ROW_Y},
                                          Color::Hex(0x3A2E4F, 0.6f));
     fade.raycastTarget = false;
     engine::ui::CreateImage(fade.gameObject(), "Lock", assets.GetSprite("ui/hud/lock"), Anchors::Center(),
-                            {150, 150}, {0, 40})
+                            {130, 130}, {0, 80})
         .raycastTarget = false;
     OutlinedText(fade.gameObject(), "LockedText", "Reach this level to unlock", 44, Anchors::Center(),
-                 {720, 80}, {0, -90}, 4);
+                 {720, 80}, {0, -10}, 4);
     room.imageFade = &fade.gameObject();
 }
 
