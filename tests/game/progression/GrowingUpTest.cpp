@@ -171,7 +171,10 @@ TEST_P(GrowingUpSound, TransformationMusicFollowsTheSoundSwitchAndTheRoomMusicWa
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, GrowingUpSound,
-                         ::testing::Values(SoundCase{1, true}, SoundCase{0, false}));
+                         ::testing::Values(SoundCase{1, true}, SoundCase{0, false}),
+                         [](const ::testing::TestParamInfo<SoundCase>& info) {
+                             return std::string(info.param.sound == 1 ? "SoundOn" : "SoundOff");
+                         });
 
 TEST_F(GrowingUp, ReturnsToTheFirstRoomWhenNoRoomWasSaved) {
     struct Case {
