@@ -6,6 +6,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Handle.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
@@ -38,6 +39,19 @@ struct BusyFlag {
     ~BusyFlag() { flag = false; }
     BusyFlag(const BusyFlag&) = delete;
     BusyFlag& operator=(const BusyFlag&) = delete;
+};
+
+// Shows an object while the routine that made it runs; a handle, since the scene may go first.
+struct ShownWhileAlive {
+    engine::Handle<engine::GameObject> object;
+    explicit ShownWhileAlive(engine::GameObject* o) : object(o) {
+        if (object) object->SetActive(true);
+    }
+    ~ShownWhileAlive() {
+        if (object) object->SetActive(false);
+    }
+    ShownWhileAlive(const ShownWhileAlive&) = delete;
+    ShownWhileAlive& operator=(const ShownWhileAlive&) = delete;
 };
 
 float Clamp01(float value) {
@@ -182,6 +196,7 @@ void LevelUpSequence::Cover(bool close, float seconds) {
 
 engine::Task LevelUpSequence::PlayLevelUp(int newLevel) {
     BusyFlag busy(sequenceRunning_);
+    ShownWhileAlive blocking(touchBlocker);
     if (miniPlayer) {
         DressMiniPlayer();
         miniPlayer->gameObject().SetActive(true);

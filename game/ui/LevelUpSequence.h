@@ -49,6 +49,7 @@ class LevelUpSequence : public engine::Component {
     engine::Text* textYouHaveUnlocked = nullptr;
     RewardSlots slots;                              // textUnlockedItem, imageUnlockedItem, wardrobe pictures
     engine::GameObject* noRewardPicture = nullptr;  // a cheering pet where a level lists no reward
+    engine::GameObject* touchBlocker = nullptr;     // shown while the sequence plays
 
     float AnimTime = 0.01f;  // real seconds between two steps of the strip's scroll
     float tolerance = 0.01f;

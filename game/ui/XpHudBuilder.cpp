@@ -204,6 +204,14 @@ void AddCover(GameObject& overlay, UIButtonHandler& hud) {
     hud.imageXpFade = cover.gameObject().GetComponent<engine::RectTransform>();
 }
 
+// Invisible, over everything of the HUD: while a level-up plays, the room cannot be left under the cover.
+void AddTouchBlocker(GameObject& overlay, LevelUpSequence& sequence) {
+    auto& blocker = engine::ui::CreateImage(overlay, "LevelUpTouchBlocker", nullptr, Anchors::Stretch(),
+                                            {0, 0}, {0, 0}, engine::Color{0, 0, 0, 0});
+    blocker.gameObject().SetActive(false);
+    sequence.touchBlocker = &blocker.gameObject();
+}
+
 }  // namespace
 
 void BuildXpHud(GameObject& canvas, UIButtonHandler& hud) {
@@ -214,6 +222,7 @@ void BuildXpHud(GameObject& canvas, UIButtonHandler& hud) {
     AddLevelStrip(overlay, hud, sequence);
     AddLevelCompletePanel(overlay, hud, sequence);
     AddCover(overlay, hud);
+    AddTouchBlocker(overlay, sequence);
 }
 
 }  // namespace game

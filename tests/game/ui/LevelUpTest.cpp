@@ -324,3 +324,32 @@ TEST(LevelUp, CentredPositionFollowsTheMarkerAlongTheStrip) {
     const engine::Vector2 none = LevelUpSequence::CenteredPosition({0, 0}, {0, 0}, {10, 10});
     EXPECT_TRUE(std::isfinite(none.x) && std::isfinite(none.y));
 }
+
+TEST(LevelUp, TheRoomCannotBeLeftWhileTheLevelUpPlays) {
+    LevelUpFixture f(99);
+    f.t->scenes().Register(Constants::KITCHENROOM,
+                           [](engine::Scene& scene) { scene.CreateObject("Kitchen"); });
+    engine::GameObject& kitchen = *f.hud().kitchenRoomButton;
+    auto TapKitchen = [&] {
+        const auto at = kitchen.GetComponent<engine::RectTransform>()->ScreenPoint();
+        ASSERT_TRUE(at.has_value());
+        f.t->input().QueueTouch(0, engine::TouchPhase::Began, *at);
+        f.t.Frames(1);
+        f.t->input().QueueTouch(0, engine::TouchPhase::Ended, *at);
+        f.t.Frames(1);
+    };
+    XpLevel::instance->IncreaseXpValue(1);
+    ASSERT_TRUE(f.RunUntil([&] { return f.sequence().sequenceRunning(); }, 1));
+    for (float seconds : {0.2f, 1.5f, 3.0f}) {  // under the closing cover, on the strip, during the walk
+        SCOPED_TRACE(seconds);
+        f.Seconds(seconds);
+        TapKitchen();
+        EXPECT_FALSE(f.hud().LoadingRaycaster->loading());
+    }
+    ASSERT_TRUE(f.RunUntil([&] { return !f.sequence().sequenceRunning(); }, SEQUENCE_SECONDS));
+    f.hud().OnButton_CloseCompleteXpLevel();
+    f.Seconds(0.5f);
+    TapKitchen();
+    f.Seconds(2.0f);
+    EXPECT_EQ(f.t->scenes().activeSceneName(), Constants::KITCHENROOM) << "the strip works again";
+}
