@@ -346,10 +346,11 @@ class Item:
 
     parent: a bone or attachment path; for a paw (HandL/HandR) the item turns with the arm, so `angle`
     is the item's turn on screen while the arm is at its hold angle. offset is in grown-up units (the
-    baby's is scaled with its items)."""
+    baby's is scaled with its items); scale enlarges a picture that would read too small in the pose."""
 
-    def __init__(self, name, parent, offset=(0.0, 0.0), angle=0.0, order=46):
+    def __init__(self, name, parent, offset=(0.0, 0.0), angle=0.0, order=46, scale=1.0):
         self.name, self.parent, self.offset, self.angle, self.order = name, parent, offset, angle, order
+        self.scale = scale
 
 
 class Performance:
@@ -363,9 +364,13 @@ class Performance:
 # that stand in front of the pet over its body but under its arms (47), things at the mouth over the
 # face but under the arms drawn over the face (86), or over them when the paw holds it from behind (89).
 PERFORMANCES = {
-    "Guitar": Performance(Arm(70, 10, 12), Arm(14), [Item("guitar", HAND_L, angle=4)]),
+    # held still across the tummy: the strumming paw sweeps over the body, the other paw holds the end of the neck
+    "Guitar": Performance(Arm(66, 10, 12), Arm(30), [Item("guitar", TORSO, (-0.35, 1.9), 8, scale=1.25)]),
     "Ukulele": Performance(Arm(70, 12, 16), Arm(-15), [Item("ukulele", HAND_L, angle=6)]),
-    "Violin": Performance(Arm(95, 10, 8), Arm(10), [Item("violin", HAND_R, angle=0)]),
+    # under the chin, so it tilts with the head; of the arms drawn over the face one holds the neck and the
+    # other bows back and forth along the bow, which is part of the picture
+    "Violin": Performance(Arm(156, 10, 10), Arm(122), [Item("violin", HEAD, (1.57, 0.27), 4, order=86, scale=1.25)],
+                          front="LR", bob=2.5),
     "Harp": Performance(Arm(50, 8, 10), Arm(-80, 8, 10, phase=1), [Item("harp", "Body", (-1.3, 0.3), order=47)]),
     "Saxophone": Performance(Arm(55, 4, 12), Arm(-55, 4, 12, phase=1), [Item("saxophone", TORSO, (0.0, 2.3))],
                              blow=True),
@@ -519,7 +524,8 @@ NOTES = {
     "drum": "stands on the floor in front of the pet, over its body and under its arms",
     "trumpet": "at the mouth, held from behind by the arm drawn over the face (ArmFrontR)",
     "harmonica": "at the mouth, between the arms drawn over the face (ArmFrontL/R)",
-    "guitar": "in the strumming paw: turns with the arm",
+    "guitar": "held still across the tummy: the strumming paw sweeps over its body, the other paw holds the neck",
+    "violin": "under the chin, tilting with the head; the arms drawn over the face hold its neck and bow along its bow",
     "rope": "the loop behind the pet, between the two handles",
     "gloveLeft": "over the paw",
     "punchingBag": "hangs beside the pet from its hook; stays out in the gym",
@@ -544,8 +550,8 @@ def rig_items(who):
         turn = round(item.angle - hold_angle(item), 1)
         if turn:
             entry["rotation"] = turn
-        if k != 1.0:
-            entry["scale"] = k
+        if k * item.scale != 1.0:
+            entry["scale"] = round(k * item.scale, 3)
         entry["sprite"] = "characters/%s/%s" % (kind, item.name)
         entry["order"] = item.order
         if item.name in NOTES:
