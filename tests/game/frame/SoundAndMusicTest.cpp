@@ -9,6 +9,7 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SoundSwitch.h"
+#include "tests/game/GameFixture.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -17,20 +18,11 @@ using game::Constants;
 
 namespace {
 
-struct RoomAudio : ::testing::Test {
-    MemoryPreferenceStore store;
-    std::unique_ptr<test::TestEngine> t;
+struct RoomAudio : test::GameFixture {
     void SetUp() override {
-        Prefs::SetStore(&store);
-        Prefs::SetInt(Constants::FIRST_START, 1);
+        GameFixture::SetUp();
         Prefs::SetInt(Constants::MUSIC, 1);  // as the splash leaves it
-        t = std::make_unique<test::TestEngine>();
-        (*t)->System<AudioSystem>().SetBackend(std::make_unique<SilentAudioBackend>());
-        game::RegisterGame(*t->engine);
-    }
-    void TearDown() override {
-        t.reset();
-        Prefs::SetStore(nullptr);
+        StartGame();
     }
     void Load(const char* scene) {
         (*t)->scenes().LoadScene(scene);

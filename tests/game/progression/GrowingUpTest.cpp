@@ -16,6 +16,7 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/progression/growing/GrownUpTransformation.h"
+#include "tests/game/GameFixture.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -26,26 +27,17 @@ namespace {
 
 constexpr double BACK_IN_THE_ROOM = 16.45;
 
-struct GrowingUp : ::testing::Test {
-    MemoryPreferenceStore store;
-    std::unique_ptr<test::TestEngine> t;
+struct GrowingUp : test::GameFixture {
     double startTime = 0;
 
     void SetUp() override {
-        Prefs::SetStore(&store);
-        Prefs::SetInt(Constants::FIRST_START, 1);
+        GameFixture::SetUp();
         Prefs::SetInt(Constants::SOUND, 1);
         Prefs::SetInt(Constants::MUSIC, 1);
         // The level-up sequence has just reached 300 points in the kitchen.
         Prefs::SetInt(Constants::XP_LEVEL, Constants::GROWNUP_LEVEL_THRESHOLD);
         Prefs::SetString(Constants::LAST_LOAD_SCENE, Constants::KITCHENROOM);
-        t = std::make_unique<test::TestEngine>();
-        (*t)->System<AudioSystem>().SetBackend(std::make_unique<SilentAudioBackend>());
-        game::RegisterGame(*t->engine);
-    }
-    void TearDown() override {
-        t.reset();
-        Prefs::SetStore(nullptr);
+        StartGame();
     }
 
     // Opens the scene and runs the frame in which it starts.
