@@ -14,6 +14,7 @@
 #include "game/frame/Constants.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
+#include "game/ui/CircleCover.h"
 #include "game/ui/LevelCompletePanel.h"
 #include "game/ui/UIButtonHandler.h"
 
@@ -191,7 +192,7 @@ void LevelUpSequence::Cover(bool close, float seconds) {
     if (!hud || !hud->imageXpFade) return;
     engine::Transform& cover = hud->imageXpFade->transform();
     engine::Tween::KillTweensOf(cover);
-    engine::Tween::Scale(cover, close ? COVER_SCALE : engine::Vector3{0, 0, 0}, seconds);
+    engine::Tween::Scale(cover, close ? CircleCover::CLOSED : CircleCover::OPEN, seconds);
 }
 
 engine::Task LevelUpSequence::PlayLevelUp(int newLevel) {

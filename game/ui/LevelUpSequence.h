@@ -30,7 +30,6 @@ class LevelUpSequence : public engine::Component {
     static constexpr float WALK_X_SHARE = 0.025f;              // of the distance left, per frame
     static constexpr float WALK_Y_SHARE = 0.05f;
     static constexpr float SCROLL_Y_SHARE = 0.05f;
-    static constexpr engine::Vector3 COVER_SCALE{40, 40, 1};
 
     UIButtonHandler* hud = nullptr;  // the bar, the panels and the cover are its fields
 

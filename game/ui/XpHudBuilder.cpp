@@ -4,9 +4,9 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ShapeSprites.h"
 #include "engine/ui/UIFactory.h"
 #include "game/progression/XpLevel.h"
+#include "game/ui/CircleCover.h"
 #include "game/ui/LevelCompletePanel.h"
 #include "game/ui/LevelUpSequence.h"
 #include "game/ui/WardrobePictures.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr Color INK = Color::Hex(0x3A2E4F);
 constexpr Color DIM = Color::Hex(0x3A2E4F, 0.55f);
-constexpr Color COVER = Color::Hex(0x4AA3FF);
 
 // The level strip.
 constexpr Vector2 STRIP_CARD{1000, 800};
@@ -42,8 +41,6 @@ constexpr Vector2 COMPLETE_CARD{920, 1240};
 constexpr Vector2 SLOT{260, 310};
 constexpr float SLOT_GAP = 280.0f;
 constexpr float SLOT_ROW_Y = -100.0f;
-
-constexpr float COVER_DIAMETER = 100.0f;
 
 engine::SpritePtr Art(const std::string& path) {
     return engine::AssetRegistry::Get().GetSprite(path);
@@ -195,13 +192,7 @@ void AddLevelCompletePanel(GameObject& overlay, UIButtonHandler& hud, LevelUpSeq
 }
 
 void AddCover(GameObject& overlay, UIButtonHandler& hud) {
-    engine::ShapeStyle style;
-    style.fill = {0xFF, 0xFF, 0xFF, 0xFF};
-    auto& cover = engine::ui::CreateImage(overlay, "imageXpFade", engine::MakeCircleSprite(256, style),
-                                          Anchors::Center(), {COVER_DIAMETER, COVER_DIAMETER}, {0, 0}, COVER);
-    cover.raycastTarget = false;
-    cover.transform().localScale = {0, 0, 0};
-    hud.imageXpFade = cover.gameObject().GetComponent<engine::RectTransform>();
+    hud.imageXpFade = &CircleCover::Create(overlay, CircleCover::OPEN);
 }
 
 // Invisible, over everything of the HUD: while a level-up plays, the room cannot be left under the cover.

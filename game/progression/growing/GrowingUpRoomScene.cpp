@@ -9,7 +9,6 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UIFactory.h"
@@ -18,6 +17,7 @@
 #include "game/frame/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/growing/GrownUpTransformation.h"
+#include "game/ui/CircleCover.h"
 
 namespace game {
 
@@ -32,10 +32,6 @@ constexpr float GROWN_UP_FLOOR = -3.9f;
 constexpr float BABY_MIDDLE = 3.3f;  // the baby twirls about its middle, not its feet
 constexpr float GROWN_UP_START_SCALE = 0.15f;
 constexpr int RAYS_ORDER = 40, GLOW_ORDER = 50, SHADOW_ORDER = 60, STARS_ORDER = 260, FLASH_ORDER = 300;
-constexpr int COVER_DIAMETER = 100;  // scaled by 40 it covers the whole screen
-constexpr int COVER_TEXTURE = 512;
-// The same colour as the room's level-up cover, so the hand-off between the scenes does not show.
-const engine::Color COVER_COLOR = engine::Color::Hex(0x4AA3FF);
 const engine::Color SKY_COLOR = engine::Color::Hex(0xC9A8FF);
 
 engine::SpriteRenderer& AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
@@ -91,18 +87,8 @@ engine::ParticleSystem& AddStars(engine::GameObject& object) {
 }
 
 engine::RectTransform& AddCover(engine::Scene& scene) {
-    engine::GameObject& canvas = AddCanvas(scene, "FadeCanvas", 100);
-    engine::ShapeStyle style;
-    style.fill = engine::Color32::From(COVER_COLOR);
-    auto& cover = engine::ui::CreateImage(
-        canvas, "imageXpFade", engine::MakeCircleSprite(COVER_TEXTURE, style), engine::ui::Anchors::Center(),
-        {static_cast<float>(COVER_DIAMETER), static_cast<float>(COVER_DIAMETER)}, {}, engine::Color::White());
-    cover.raycastTarget = false;
     // The level-up sequence closed the cover over the room: the scene opens from it.
-    engine::RectTransform& rect = *cover.rectTransform();
-    rect.transform().localScale = {GrownUpTransformation::COVER_CLOSED_SCALE,
-                                   GrownUpTransformation::COVER_CLOSED_SCALE, 1};
-    return rect;
+    return CircleCover::Create(AddCanvas(scene, "FadeCanvas", 100), CircleCover::CLOSED);
 }
 
 }  // namespace

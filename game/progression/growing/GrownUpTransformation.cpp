@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
+#include "game/ui/CircleCover.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void GrownUpTransformation::Start() {
     async = engine().scenes().LoadSceneAsync(RoomToReturnTo(engine().scenes()));
     if (async) async->allowSceneActivation = false;
     StartCoroutine(ReturnToRoom(), "ReturnToRoom");
-    if (imageXpFade) Tween::Scale(imageXpFade->transform(), engine::Vector3{0, 0, 0}, COVER_OPEN_TIME);
+    if (imageXpFade) Tween::Scale(imageXpFade->transform(), CircleCover::OPEN, COVER_OPEN_TIME);
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger(START_TRIGGER);
     // The transformation has its own music; the room music comes back with the room.
     if (AudioManager::instance) AudioManager::instance->StopSound();
@@ -47,9 +48,7 @@ void GrownUpTransformation::Start() {
 engine::Task GrownUpTransformation::ReturnToRoom() {
     co_await engine::WaitForSeconds(SHOW_TIME);
     co_await engine::WaitForSeconds(CELEBRATION_TIME);
-    if (imageXpFade)
-        Tween::Scale(imageXpFade->transform(), engine::Vector3{COVER_CLOSED_SCALE, COVER_CLOSED_SCALE, 1},
-                     COVER_CLOSE_TIME);
+    if (imageXpFade) Tween::Scale(imageXpFade->transform(), CircleCover::CLOSED, COVER_CLOSE_TIME);
     co_await engine::WaitForSeconds(COVER_CLOSED_WAIT);
     co_await engine::WaitForSeconds(LAST_WAIT);
     if (async) async->allowSceneActivation = true;

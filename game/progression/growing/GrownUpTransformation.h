@@ -26,7 +26,6 @@ class GrownUpTransformation : public engine::Component {
     static constexpr double COVER_CLOSED_WAIT = 0.5;
     static constexpr double LAST_WAIT = 1.0;
     static constexpr float COVER_OPEN_TIME = 3.0f;
-    static constexpr float COVER_CLOSED_SCALE = 40.0f;
     static constexpr float GROW_TIME = 0.5f;
     // The burst of stars.
     static constexpr float BURST_LIFETIME = 5.0f;

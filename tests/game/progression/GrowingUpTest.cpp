@@ -16,6 +16,7 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/progression/growing/GrownUpTransformation.h"
+#include "game/ui/CircleCover.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/TestEngine.h"
 
@@ -128,7 +129,7 @@ TEST_F(GrowingUp, StarsBurstTheBabyBecomesTheGrownUpAndTheStarsStop) {
 TEST_F(GrowingUp, CoverOpensOnTheSceneAndClosesBeforeTheReturn) {
     GrownUpTransformation& show = Open();
     Transform& cover = show.imageXpFade->transform();
-    EXPECT_NEAR(cover.localScale.x, GrownUpTransformation::COVER_CLOSED_SCALE, 1.0f);
+    EXPECT_NEAR(cover.localScale.x, game::CircleCover::CLOSED_SCALE, 1.0f);
     RunUntil(3.05);
     EXPECT_FLOAT_EQ(cover.localScale.x, 0.0f);
     RunUntil(14.9);
