@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/frame/Constants.h"
-#include "game/frame/FirstStartScene.h"
-#include "game/frame/RoomShell.h"
-#include "game/frame/SplashScene.h"
-#include "game/progression/growing/GrowingUpRoomScene.h"
-#include "game/progression/levels/LevelsRoomScene.h"
-#include "game/rooms/RoomScene.h"
+#include "game/scenes/FirstStartScene.h"
+#include "game/scenes/RoomShell.h"
+#include "game/scenes/SplashScene.h"
+#include "game/scenes/GrowingUpRoomScene.h"
+#include "game/scenes/LevelsRoomScene.h"
+#include "game/scenes/RoomScene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/frame/Constants.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
-#include "game/services/AdvertisementPanel.h"
+#include "game/ui/hud/AdvertisementPanel.h"
 #include "game/ui/CoinPlate.h"
 #include "game/ui/FurnitureWindow.h"
 #include "game/ui/SlidingPanel.h"

@@ -19,7 +19,7 @@
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"
-#include "game/rooms/RoomScene.h"
+#include "game/scenes/RoomScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {

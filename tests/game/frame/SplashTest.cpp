@@ -5,7 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/GameRegistration.h"
 #include "game/frame/Constants.h"
-#include "game/frame/Hide_Splash.h"
+#include "game/scenes/Hide_Splash.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;

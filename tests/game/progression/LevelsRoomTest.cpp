@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/Constants.h"
 #include "game/progression/levels/LevelsRoom.h"
-#include "game/progression/levels/LevelsRoomScene.h"
+#include "game/scenes/LevelsRoomScene.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/UILevels.h"
 #include "tests/game/progression/FakeLevelRewards.h"

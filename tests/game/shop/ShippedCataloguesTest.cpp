@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/frame/Constants.h"
-#include "game/frame/FirstStartScene.h"
+#include "game/scenes/FirstStartScene.h"
 #include "game/progression/levels/RewardSlots.h"
 #include "game/shop/Catalogues.h"
 #include "game/shop/FoodCategories.h"

@@ -9,7 +9,7 @@
 #include "game/characters/CharacterBaby.h"
 #include "game/progression/Wallet.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AdvertisementPanel.h"
+#include "game/ui/hud/AdvertisementPanel.h"
 #include "game/ui/FurnitureWindow.h"
 #include "tests/game/ui/HudButtonsTestFixture.h"
 

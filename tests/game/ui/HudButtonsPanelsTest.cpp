@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/rooms/bathroom/BathRoom.h"
-#include "game/services/AdvertisementPanel.h"
+#include "game/ui/hud/AdvertisementPanel.h"
 #include "game/ui/SlidingPanel.h"
 #include "tests/game/ui/HudButtonsTestFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/frame/Constants.h"
-#include "game/rooms/RoomScene.h"
+#include "game/scenes/RoomScene.h"
 #include "game/ui/UIButtonHandler.h"
 #include "tests/support/TestEngine.h"
 

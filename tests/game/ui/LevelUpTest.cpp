@@ -19,7 +19,7 @@
 #include "game/frame/Constants.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
-#include "game/rooms/RoomScene.h"
+#include "game/scenes/RoomScene.h"
 #include "game/ui/LevelCompletePanel.h"
 #include "game/ui/LevelUpSequence.h"
 #include "game/ui/UIButtonHandler.h"

@@ -8,7 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
 #include "game/progression/Wallet.h"
-#include "game/rooms/RoomScene.h"
+#include "game/scenes/RoomScene.h"
 #include "game/ui/UIButtonHandler.h"
 #include "tests/support/TestEngine.h"
 

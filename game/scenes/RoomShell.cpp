@@ -1,8 +1,8 @@
-#include "game/frame/RoomShell.h"
+#include "game/scenes/RoomShell.h"
 
 #include "engine/ui/UIFactory.h"
 #include "game/frame/LoadingOverlay.h"
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 
 namespace game {

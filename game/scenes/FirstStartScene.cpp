@@ -1,4 +1,4 @@
-#include "game/frame/FirstStartScene.h"
+#include "game/scenes/FirstStartScene.h"
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/CutoutRig.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/characters/RigBuilder.h"
 #include "game/frame/Constants.h"
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 
 namespace game {

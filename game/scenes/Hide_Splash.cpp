@@ -1,4 +1,4 @@
-#include "game/frame/Hide_Splash.h"
+#include "game/scenes/Hide_Splash.h"
 
 #include "engine/motion/Tween.h"
 #include "engine/platform/services/Services.h"

@@ -1,4 +1,4 @@
-#include "game/progression/growing/GrowingUpRoomScene.h"
+#include "game/scenes/GrowingUpRoomScene.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,7 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/characters/RigBuilder.h"
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/growing/GrownUpTransformation.h"
 #include "game/ui/CircleCover.h"

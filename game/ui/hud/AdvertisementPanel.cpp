@@ -1,4 +1,4 @@
-#include "game/services/AdvertisementPanel.h"
+#include "game/ui/hud/AdvertisementPanel.h"
 
 #include "game/services/AdsManager.h"
 #include "game/ui/SlidingPanel.h"

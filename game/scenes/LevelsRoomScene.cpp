@@ -1,11 +1,11 @@
-#include "game/progression/levels/LevelsRoomScene.h"
+#include "game/scenes/LevelsRoomScene.h"
 
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIFactory.h"
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/LevelsRoom.h"

@@ -1,9 +1,9 @@
-#include "game/rooms/RoomScene.h"
+#include "game/scenes/RoomScene.h"
 
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/LoadingOverlay.h"
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/ui/HudBuilder.h"

@@ -1,4 +1,4 @@
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/PersistentObjects.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"

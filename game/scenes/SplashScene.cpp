@@ -1,9 +1,9 @@
-#include "game/frame/SplashScene.h"
+#include "game/scenes/SplashScene.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/ui/UIFactory.h"
-#include "game/frame/Hide_Splash.h"
-#include "game/frame/PersistentObjects.h"
+#include "game/scenes/Hide_Splash.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 
 namespace game {
