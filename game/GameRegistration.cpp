@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "game/frame/Constants.h"
+#include "game/frame/Rooms.h"
 #include "game/scenes/FirstStartScene.h"
-#include "game/scenes/RoomShell.h"
-#include "game/scenes/SplashScene.h"
 #include "game/scenes/GrowingUpRoomScene.h"
 #include "game/scenes/LevelsRoomScene.h"
 #include "game/scenes/RoomScene.h"
+#include "game/scenes/RoomShell.h"
+#include "game/scenes/SceneFrame.h"
+#include "game/scenes/SplashScene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {
@@ -19,18 +21,9 @@ namespace {
 
 using C = Constants;
 
-// Every scene after the splash and the first start, with its backdrop.
+// The scenes whose own contents come later, with the backdrop they show until then.
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
-        {C::LIVINGROOM, "rooms/living_room"},
-        {C::KITCHENROOM, "rooms/kitchen"},
-        {C::BATHROOM, "rooms/bathroom"},
-        {C::TOILETROOM, "rooms/toilet"},
-        {C::BRUSHING_ROOM, "rooms/brushing"},
-        {C::BEDROOM, "rooms/bedroom"},
-        {C::GYMROOM, "rooms/gym"},
-        {C::PLAYGROUNDROOM, "rooms/playground"},
-        {C::STAGEROOM, "rooms/stage"},
         {C::WARDROBE, "rooms/bedroom"},
         {C::FOOD_SHOP, "rooms/kitchen"},
         {C::TUTORIAL, "rooms/living_room"},
@@ -46,36 +39,28 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     return scenes;
 }
 
-bool IsRoom(const std::string& name) {
-    for (const char* room : {C::LIVINGROOM, C::KITCHENROOM, C::BATHROOM, C::TOILETROOM, C::BRUSHING_ROOM,
-                             C::BEDROOM, C::GYMROOM, C::PLAYGROUNDROOM, C::STAGEROOM})
-        if (name == room) return true;
-    return false;
-}
-
 }  // namespace
 
 void RegisterGame(engine::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register(C::SPLASH, BuildSplashScene);
-    scenes.Register(C::FIRST_START_SCENE, BuildFirstStartScene);
-    scenes.Register(C::LEVELS_ROOM, BuildLevelsRoom);
-    scenes.Register(C::GROWING_UP_ROOM, BuildGrowingUpRoom);
+    RegisterScene(scenes, C::SPLASH, BuildSplashScene, engine::Color::White());
+    RegisterScene(scenes, C::FIRST_START_SCENE, BuildFirstStartScene, FIRST_START_BACKGROUND);
+    RegisterScene(scenes, C::LEVELS_ROOM, BuildLevelsRoom);
+    RegisterScene(scenes, C::GROWING_UP_ROOM, BuildGrowingUpRoom, GROWING_UP_SKY);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
-    // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
-    for (const auto& [name, backdrop] : ShellScenes()) {
-        RoomDescription room{name, backdrop};
-        if (IsRoom(room.name))
-            scenes.Register(name, [room](engine::Scene& scene) { BuildRoomScene(scene, room); });
-        else
-            scenes.Register(name, [room](engine::Scene& scene) { BuildRoomShell(scene, room.backdrop); });
-    }
-    // The splash first, the living room at position 1 (every later launch starts there).
+    for (const Room& room : Rooms::All())
+        RegisterScene(scenes, room.scene, [&room](engine::Scene& scene) { BuildRoomScene(scene, room); });
+    for (const auto& [name, backdrop] : ShellScenes())
+        RegisterScene(scenes, name,
+                      [backdrop = std::string(backdrop)](engine::Scene& scene) { BuildRoomShell(scene, backdrop); });
+    // The splash first, the living room at position 1 (every later launch starts there), then the other
+    // rooms in table order and the scenes still to come.
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
                                       C::GROWING_UP_ROOM};
-    for (const auto& [name, backdrop] : ShellScenes())
-        if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
+    for (const Room& room : Rooms::All())
+        if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
+    for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));
 }
 

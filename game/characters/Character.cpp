@@ -7,7 +7,8 @@
 #include "game/frame/Constants.h"
 #include "game/progression/XpLevel.h"
 #include "game/shop/WardrobeGroups.h"
-#include "game/ui/UIButtonHandler.h"
+#include "game/frame/RoomHud.h"
+#include "game/frame/Rooms.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void Character::Start() {
     // The wardrobe puts the saved costume back on; until then the pet wears none.
     UndressCostume();
     using engine::Prefs;
-    if (sceneName != Constants::BEDROOM && Prefs::GetFloat(Constants::BEDROOM_ENERGY) > 90 &&
+    if (!Rooms::Has(sceneName, &Room::petSleepsHere) && Prefs::GetFloat(Constants::BEDROOM_ENERGY) > 90 &&
         Prefs::GetFloat(Constants::BATHROOM_ENERGY) < 10)
         PlayAnimation(Constants::TOILET);
 }
@@ -42,7 +43,8 @@ void Character::OnScreenTouched() {
 
 void Character::ShowNeed() {
     using engine::Prefs;
-    if (!IsIdle() || Prefs::GetInt(Constants::IS_SLEEPING) == 1 || sceneName == Constants::BEDROOM) return;
+    if (!IsIdle() || Prefs::GetInt(Constants::IS_SLEEPING) == 1 || Rooms::Has(sceneName, &Room::petSleepsHere))
+        return;
     std::vector<const char*> needs;
     if (Prefs::GetFloat(Constants::KITCHENROOM_ENERGY) < 30) needs.push_back(Constants::HUNGRY);
     if (Prefs::GetFloat(Constants::LIVINGROOM_ENERGY) < 30) needs.push_back(Constants::WANT_TO_PLAY);
@@ -61,12 +63,12 @@ void Character::PlayAnimation(const std::string& animation) {
 }
 
 void Character::OnZoneTapped(const std::string& zone) {
-    const bool purchaseOpen = UIButtonHandler::instance && UIButtonHandler::instance->isPurchaseItemPanelOpen;
+    if (ZoneBlocked(zone)) return;
     if (zone == "Head") {
         CountHeadTap(Constants::SHORT_HEAD_PUNCH, &SharedClips::shortHeadPunch, Constants::SWOON,
                      &SharedClips::swoon);
     } else if (zone == "Tummy") {
-        if (IsIdle() && !purchaseOpen) React(Constants::SHORT_STOMACH_PUNCH, &SharedClips::shortStomachPunch);
+        if (IsIdle()) React(Constants::SHORT_STOMACH_PUNCH, &SharedClips::shortStomachPunch);
     } else if (zone == "Feet") {
         if (IsIdle()) React(Constants::LEGS_PUNCH, &SharedClips::legsPunch);
     }
@@ -75,9 +77,7 @@ void Character::OnZoneTapped(const std::string& zone) {
     if (!IsIdle()) return;
     React(Constants::PAMPERING, &SharedClips::pamperingGrownUp);
     // Only the cuddle pays: living-room energy and one experience point.
-    if (UIButtonHandler::instance)
-        UIButtonHandler::instance->AddEnergy(Constants::LIVINGROOM_ENERGY,
-                                             UIButtonHandler::instance->livingRoomButton, 2.0f);
+    RoomHud::AddEnergy(Constants::LIVINGROOM_ENERGY, 2.0f);
     if (XpLevel::instance) XpLevel::instance->IncreaseXpValue(1);
 }
 

@@ -4,7 +4,8 @@
 #include "game/characters/SoundName.h"
 #include "game/frame/Constants.h"
 #include "game/progression/XpLevel.h"
-#include "game/ui/UIButtonHandler.h"
+#include "game/frame/RoomHud.h"
+#include "game/frame/Rooms.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void CharacterBaby::Start() {
     BindInstance(instance);
     DefineOperation("SplashWater", [this] { SplashWater(); });
     if (!StartCommon(false)) return;
-    if (sceneName != Constants::LIVINGROOM && bubblesBox) bubblesBox->SetActive(false);
+    if (!Rooms::Has(sceneName, &Room::babyBubbles) && bubblesBox) bubblesBox->SetActive(false);
 }
 
 void CharacterBaby::SplashWater() {
@@ -22,18 +23,16 @@ void CharacterBaby::SplashWater() {
 }
 
 void CharacterBaby::OnZoneTapped(const std::string& zone) {
-    const bool purchaseOpen = UIButtonHandler::instance && UIButtonHandler::instance->isPurchaseItemPanelOpen;
+    if (ZoneBlocked(zone)) return;
     if (zone == "Head") {
         CountHeadTap(Constants::PUNCH_HEAD, &SharedClips::punchHead, Constants::FALLING_ANGRY,
                      &SharedClips::fallingAngry);
     } else if (zone == "Tummy") {
-        if (IsIdle() && !purchaseOpen) React(Constants::TICKLING, &SharedClips::tickling);
+        if (IsIdle()) React(Constants::TICKLING, &SharedClips::tickling);
     } else if (zone == "Chest") {
-        if (!IsIdle() || purchaseOpen) return;
+        if (!IsIdle()) return;
         React(Constants::PAMPERING, &SharedClips::pamperingBaby);
-        if (UIButtonHandler::instance)
-            UIButtonHandler::instance->AddEnergy(Constants::LIVINGROOM_ENERGY,
-                                                 UIButtonHandler::instance->livingRoomButton, 2.0f);
+        RoomHud::AddEnergy(Constants::LIVINGROOM_ENERGY, 2.0f);
         if (XpLevel::instance) XpLevel::instance->IncreaseXpValue(1);
     } else if (zone == "Feet") {
         if (IsIdle()) React(Constants::FEET_JUMP, &SharedClips::feet);

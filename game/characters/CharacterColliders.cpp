@@ -2,15 +2,12 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/Constants.h"
+#include "game/frame/Rooms.h"
 
 namespace game {
 
 bool CharacterColliders::TouchableIn(const std::string& sceneName) {
-    for (const char* room : {Constants::LIVINGROOM, Constants::PLAYGROUNDROOM, Constants::GYMROOM,
-                             Constants::STAGEROOM, Constants::BATHROOM})
-        if (sceneName == room) return true;
-    return false;
+    return Rooms::Has(sceneName, &Room::petColliders);
 }
 
 void CharacterColliders::Start() {

@@ -11,9 +11,12 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
+#include "game/frame/GrownUp.h"
+#include "game/frame/RoomHud.h"
+#include "game/frame/Rooms.h"
+#include "game/frame/TouchGate.h"
 #include "game/progression/Wallet.h"
-#include "game/rooms/bathroom/BathRoom.h"
-#include "game/ui/UIButtonHandler.h"
+#include "engine/ui/UISystem.h"
 
 namespace game {
 
@@ -63,35 +66,18 @@ bool CharacterController::IsPerformance(std::string_view stateName) {
     return std::find(PERFORMANCES.begin(), PERFORMANCES.end(), stateName) != PERFORMANCES.end();
 }
 
-namespace {
-
-// The room scenes, where the HUD's experience panels close the character to touches.
-bool IsRoomScene(const std::string& scene) {
-    for (const char* room :
-         {Constants::LIVINGROOM, Constants::KITCHENROOM, Constants::BATHROOM, Constants::BEDROOM,
-          Constants::GYMROOM, Constants::STAGEROOM, Constants::PLAYGROUNDROOM})
-        if (scene == room) return true;
-    return false;
-}
-
-bool Showing(const engine::GameObject* panel) {
-    return panel && panel->activeInHierarchy();
-}
-
-}  // namespace
-
 bool CharacterController::StartCommon(bool servesGrownUp) {
     if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>();
     if (!audioSource) audioSource = gameObject().GetComponent<engine::AudioSource>();
     sceneName = engine().scenes().activeSceneName();
     DefineOperation("AnimationHold", [this] { StartCoroutine(HoldAnimation()); });
-    const bool grownUp = engine::Prefs::GetInt(Constants::XP_LEVEL) >= Constants::GROWNUP_LEVEL_THRESHOLD;
-    if (grownUp != servesGrownUp) {
+    pet = servesGrownUp ? TouchGate::Pet::GrownUp : TouchGate::Pet::Baby;
+    if (IsGrownUp() != servesGrownUp) {
         gameObject().SetActive(false);
         return false;
     }
     // Outside the bedroom a sleeping character is in bed.
-    if (engine::Prefs::GetInt(Constants::IS_SLEEPING) != 0 && sceneName != Constants::BEDROOM)
+    if (engine::Prefs::GetInt(Constants::IS_SLEEPING) != 0 && !Rooms::Has(sceneName, &Room::petSleepsHere))
         gameObject().SetActive(false);
     HideInstruments();
     HideProps();
@@ -106,7 +92,7 @@ void CharacterController::HideInstruments() {
 void CharacterController::HideProps() {
     for (const NamedField& prop : PROPS) {
         engine::GameObject* object = this->*prop.field;
-        if (!object || (prop.field == &C::punchingBag && sceneName == Constants::GYMROOM)) continue;
+        if (!object || (prop.field == &C::punchingBag && Rooms::Has(sceneName, &Room::punchingBag))) continue;
         object->SetActive(false);
     }
 }
@@ -119,31 +105,24 @@ void CharacterController::PlayAnimation(const std::string& animation) {
     if (anim) anim->SetTrigger(animation);
 }
 
-bool CharacterController::TouchGateOpen(bool& frameEnds) const {
-    frameEnds = false;
-    bool open = true;
-    if (IsRoomScene(sceneName)) {
-        const UIButtonHandler* hud = UIButtonHandler::instance;
-        open = !hud || (!Showing(hud->levelCompletedPanel) && !Showing(hud->xpLevelPanel));
-    }
-    // Nobody pokes a pet in the shower.
-    if (sceneName == Constants::BATHROOM && BathRoom::ShowerRunning()) {
-        frameEnds = true;
-        return false;
-    }
-    return open;
+bool CharacterController::ZoneBlocked(const std::string& zone) const {
+    return TouchGate::Blocked(TouchGate::ZoneOf(zone), pet);
+}
+
+bool CharacterController::StartedOverInterface(const engine::Touch& touch) {
+    if (!touch.beganOverUI) return false;
+    auto* ui = engine().FindSystem<engine::UISystem>();
+    return !ui || !TouchGate::LetsThrough(ui->Raycast(touch.startPosition));
 }
 
 void CharacterController::Update() {
     // Chest and cheek reactions close the gate for the rest of their frame only.
-    bool frameEnds = false;
-    canHitCharacter = TouchGateOpen(frameEnds);
-    if (frameEnds) return;
+    canHitCharacter = !TouchGate::Blocked(TouchGate::Zone::Touch, pet);
     const auto& in = input();
     if (!canHitCharacter || in.touchCount() == 0) return;
     OnScreenTouched();
     const engine::Touch& touch = in.GetTouch(0);
-    if (touch.beganOverUI) return;
+    if (StartedOverInterface(touch)) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             if (RayHitsZone(touch.position)) OnZoneTapped(hit.gameObject()->name);
@@ -219,9 +198,7 @@ engine::Task CharacterController::PlaySoundAfter(std::shared_ptr<engine::AudioCl
 void CharacterController::On_Fart() {
     // A pet switched off in this scene (the other stage, or asleep in bed) has nobody to break wind.
     if (!gameObject().activeInHierarchy()) return;
-    if (UIButtonHandler::instance && UIButtonHandler::instance->isFurnitureUpgradeWindowOpen) return;
-    if (!IsIdle()) return;
-    if (sceneName == Constants::BATHROOM && BathRoom::Busy()) return;
+    if (TouchGate::Blocked(TouchGate::Zone::Fart, pet) || !IsIdle()) return;
     PlayAnimation(Constants::FART);
     PlayCharacterSound(SharedClip(&SharedClips::fart));
     if (!particleFart || !fartTransform) return;
@@ -252,10 +229,9 @@ void CharacterController::FinishPerformance() {
     PlayCharacterSound(SharedClip(&SharedClips::applause));
     if (engine::Prefs::GetFloat(Constants::STAGEROOM_ENERGY) < PAYING_STAGE_ENERGY && Wallet::instance)
         Wallet::instance->IncreaseCoins(PERFORMANCE_COINS, coinStartPosition);
-    if (UIButtonHandler::instance)
-        UIButtonHandler::instance->AddEnergy(
-            Constants::STAGEROOM_ENERGY, UIButtonHandler::instance->stageRoomButton,
-            static_cast<float>(engine().random().Range(STAGE_ENERGY_MIN, STAGE_ENERGY_END)));
+    if (RoomHud::attached())
+        RoomHud::AddEnergy(Constants::STAGEROOM_ENERGY,
+                           static_cast<float>(engine().random().Range(STAGE_ENERGY_MIN, STAGE_ENERGY_END)));
     if (AudioManager::instance) AudioManager::instance->PlaySound();
 }
 

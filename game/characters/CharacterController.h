@@ -16,10 +16,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "game/frame/SharedClips.h"
+#include "game/frame/TouchGate.h"
 
 namespace engine {
 class GameObject;
 class Transform;
+struct Touch;
 }  // namespace engine
 
 namespace game {
@@ -113,8 +115,9 @@ class CharacterController : public engine::Component {
     // Takes the animator and the source, registers the clip-event operations, hides instruments and
     // props; false for the stage this controller does not serve (its object is then switched off).
     bool StartCommon(bool servesGrownUp);
-    // Whether touches may reach the character this frame; false too when the frame must end here.
-    bool TouchGateOpen(bool& frameEnds) const;
+    // Whether the touch gate holds this body zone (a collider's name) for this pet now.
+    bool ZoneBlocked(const std::string& zone) const;
+    TouchGate::Pet pet = TouchGate::Pet::GrownUp;
     // A finger is on the screen and the gate is open.
     virtual void OnScreenTouched() {}
     // A touch began over a zone / moved over one (the hit object's name).
@@ -131,6 +134,8 @@ class CharacterController : public engine::Component {
     static std::shared_ptr<engine::AudioClip> SharedClip(SoundRole role);
 
   private:
+    // A touch that began over the interface stays with it, unless it began on a see-through dim.
+    bool StartedOverInterface(const engine::Touch& touch);
     void HideProps();
     bool RayHitsZone(engine::Vector2 screen);
     engine::Task PlaySoundAfter(std::shared_ptr<engine::AudioClip> clip, float delay);

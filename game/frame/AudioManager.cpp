@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
+#include "game/frame/GrownUp.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ bool AudioManager::SilencesRoomMusic(std::string_view sceneName) {
 
 void AudioManager::OnSceneLoaded(std::string_view sceneName) {
     if (!source) return;
-    const bool baby = engine::Prefs::GetInt(Constants::XP_LEVEL) < Constants::GROWNUP_LEVEL_THRESHOLD;
+    const bool baby = !IsGrownUp();
     const auto& wanted = (baby ? backgroundMusicBaby : backgroundMusic).get();
     if (source->clip != wanted) {
         source->Stop();  // the other stage's music must not go on playing

@@ -143,8 +143,6 @@ struct Constants {
     static constexpr int MAX_XP_LEVEL = 6000;
     static constexpr engine::Color colorBlue{0.016f, 0.341f, 0.878f, 1.0f};
     static constexpr const char* PERMISSION_RECORD_AUDIO = "android.permission.RECORD_AUDIO";
-    // Not saved: the HUD's room-strip position, carried from room to room while the game runs.
-    static inline float CURRENT_SCROLL_POSITION = 0.0f;
 };
 
 }  // namespace game

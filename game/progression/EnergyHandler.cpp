@@ -8,12 +8,11 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
-#include "game/characters/Character.h"
 #include "game/frame/Constants.h"
 #include "game/progression/BinaryDate.h"
 #include "game/progression/NotificationManager.h"
-#include "game/ui/DialogueBalloon.h"
-#include "game/ui/UIButtonHandler.h"
+#include "game/frame/GrownUp.h"
+#include "game/frame/Rooms.h"
 
 namespace game {
 
@@ -45,8 +44,6 @@ constexpr EnergyKind KINDS[] = {
 
 constexpr const char* WAKE_ME_UP = "Wake me up";
 constexpr const char* MISS_YOU = "I miss you, come back";
-constexpr const char* REMINDER_SCENES[] = {Constants::LIVINGROOM, Constants::KITCHENROOM, Constants::BATHROOM,
-                                           Constants::BEDROOM};
 
 const EnergyKind* KindOf(std::string_view name) {
     for (const EnergyKind& kind : KINDS)
@@ -66,10 +63,6 @@ bool IsSleeping() {
 
 bool IsBedroom(std::string_view name) {
     return name == Constants::BEDROOM_ENERGY;
-}
-
-void RaiseHudRefresh() {
-    if (UIButtonHandler::instance) UIButtonHandler::instance->updateButtonsTrigger = true;
 }
 
 }  // namespace
@@ -161,7 +154,7 @@ void EnergyHandler::EnergyStep() {
             energy.date = now;
             WriteTimeStamp(energy.dateLastUpdated, now);
             Prefs::SetFloat(energy.energyValueString, value);
-            RaiseHudRefresh();
+            onEnergiesChanged.Invoke();
         }
         if (!Prefs::HasKey(energy.dateLastUpdated)) WriteTimeStamp(energy.dateLastUpdated, now);
         if (!Prefs::HasKey(energy.energyValueString))
@@ -225,19 +218,17 @@ engine::Task EnergyHandler::ReminderTimer() {
 void EnergyHandler::CheckReminder() {
     emptyEnergy.clear();
     const std::string scene = engine().scenes().activeSceneName();
-    const bool reminderScene = std::any_of(std::begin(REMINDER_SCENES), std::end(REMINDER_SCENES),
-                                           [&](const char* name) { return scene == name; });
-    if (!reminderScene) return;
-    if (Prefs::GetInt(Constants::XP_LEVEL) < Constants::GROWNUP_LEVEL_THRESHOLD || IsSleeping()) return;
-    if (!Character::instance || !Character::instance->IsIdle()) return;
+    if (!Rooms::Has(scene, &Room::reminders)) return;
+    if (!IsGrownUp() || IsSleeping()) return;
+    if (!speaker || !speaker->ReadyToSpeak()) return;
     for (const Energy& energy : energyList) {
         const EnergyKind* kind = KindOf(energy.energyValueString);
         if (kind && kind->reminder && energy.energyValue < REMINDER_THRESHOLD)
             emptyEnergy.emplace_back(kind->reminder);
     }
-    if (emptyEnergy.empty() || !DialogueBalloon::instance) return;
+    if (emptyEnergy.empty()) return;
     const int pick = engine().random().Range(0, static_cast<int>(emptyEnergy.size()));
-    DialogueBalloon::instance->ShowDialogue(emptyEnergy[static_cast<size_t>(pick)]);
+    speaker->Speak(emptyEnergy[static_cast<size_t>(pick)]);
 }
 
 }  // namespace game

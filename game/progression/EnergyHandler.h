@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UIEvent.h"
 
 namespace game {
 
@@ -24,6 +25,16 @@ class EnergyHandler : public engine::Component {
     };
 
     static EnergyHandler* instance;
+
+    // Who says a reminder in the room: the room's speech balloon, while the grown-up can talk.
+    struct Speaker {
+        virtual ~Speaker() = default;
+        virtual bool ReadyToSpeak() const = 0;
+        virtual void Speak(const std::string& sentence) = 0;
+    };
+    static inline Speaker* speaker = nullptr;
+    // Raised when the timer changed a saved energy; the room's HUD refreshes its gauges.
+    static inline engine::UIEvent<> onEnergiesChanged;
 
     static constexpr float DEFAULT_ENERGY = 50.0f;
     static constexpr float MAX_ENERGY = 100.0f;

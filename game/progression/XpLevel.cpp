@@ -6,7 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
-#include "game/ui/UIButtonHandler.h"
+#include "game/frame/GrownUp.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ int XpLevel::Points() {
 }
 
 bool XpLevel::IsGrownUp() {
-    return Points() >= Constants::GROWNUP_LEVEL_THRESHOLD;
+    return game::IsGrownUp(Points());
 }
 
 void XpLevel::IncreaseXpValue(int increaseValue) {
@@ -33,7 +33,7 @@ void XpLevel::IncreaseXpValue(int increaseValue) {
         static_cast<int64_t>(Points()) + increaseValue;  // a damaged store must not wrap round
     xpValue = static_cast<int>(std::clamp<int64_t>(points, 0, Constants::MAX_XP_LEVEL));
     engine::Prefs::SetInt(Constants::XP_LEVEL, xpValue);
-    if (UIButtonHandler::instance) UIButtonHandler::instance->RefreshXp();
+    onXpChanged.Invoke();
 }
 
 int XpLevel::GetXpLevel() const {

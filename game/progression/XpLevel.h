@@ -3,6 +3,7 @@
 // 6000 points (level 60).
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UIEvent.h"
 
 namespace game {
 
@@ -18,8 +19,10 @@ class XpLevel : public engine::Component {
 
     void Start() override;
 
-    // The only way to earn points: adds them (at most 6000 in all), saves them and asks the room's HUD
-    // to refresh its bar.
+    // Raised after every change of the points; the room's HUD refreshes its bar.
+    static inline engine::UIEvent<> onXpChanged;
+
+    // The only way to earn points: adds them (at most 6000 in all), saves them and raises onXpChanged.
     void IncreaseXpValue(int increaseValue);
     // The level of the saved points.
     int GetXpLevel() const;

@@ -94,8 +94,6 @@ engine::ParticleSystem& AddSleepSymbols(engine::GameObject& parent) {
 }  // namespace
 
 void BuildFirstStartScene(engine::Scene& scene) {
-    AddPersistentObjects(scene);
-    AddMainCamera(scene, engine::Color::Hex(0x1E2347));
     AddBackdrop(scene, "firststart/nursery_night");
     auto& assets = engine::AssetRegistry::Get();
 

@@ -32,7 +32,8 @@ class FirstStartScene : public engine::Component {
     bool Woken() const { return babyAnimator && babyAnimator->speed > 0; }
 };
 
-// Builds the scene "FirstStartScene".
+// Builds the scene "FirstStartScene" (the night nursery's colour behind the backdrop).
+constexpr engine::Color FIRST_START_BACKGROUND = engine::Color::Hex(0x1E2347);
 void BuildFirstStartScene(engine::Scene& scene);
 
 }  // namespace game

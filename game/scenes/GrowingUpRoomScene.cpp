@@ -17,7 +17,7 @@
 #include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/growing/GrownUpTransformation.h"
-#include "game/ui/CircleCover.h"
+#include "game/frame/CircleCover.h"
 
 namespace game {
 
@@ -32,7 +32,6 @@ constexpr float GROWN_UP_FLOOR = -3.9f;
 constexpr float BABY_MIDDLE = 3.3f;  // the baby twirls about its middle, not its feet
 constexpr float GROWN_UP_START_SCALE = 0.15f;
 constexpr int RAYS_ORDER = 40, GLOW_ORDER = 50, SHADOW_ORDER = 60, STARS_ORDER = 260, FLASH_ORDER = 300;
-const engine::Color SKY_COLOR = engine::Color::Hex(0xC9A8FF);
 
 engine::SpriteRenderer& AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
                                    int order, engine::Vector3 position = {}) {
@@ -94,8 +93,6 @@ engine::RectTransform& AddCover(engine::Scene& scene) {
 }  // namespace
 
 void BuildGrowingUpRoom(engine::Scene& scene) {
-    AddPersistentObjects(scene);
-    AddMainCamera(scene, SKY_COLOR);
     AddBackdrop(scene, "growingup/dream_sky");
     auto& assets = engine::AssetRegistry::Get();
 

@@ -129,8 +129,6 @@ void AddRewardsPanel(engine::GameObject& canvas, LevelsRoom& room) {
 }  // namespace
 
 void BuildLevelsRoom(engine::Scene& scene) {
-    AddPersistentObjects(scene);
-    AddMainCamera(scene);
     AddBackdrop(scene, "rooms/generic_room");
     engine::GameObject& canvas = AddCanvas(scene, "LevelsCanvas");
 

@@ -1,11 +1,8 @@
 #include "game/scenes/RoomScene.h"
 
 #include "game/characters/CharacterPrefabs.h"
-#include "game/frame/Constants.h"
-#include "game/frame/LoadingOverlay.h"
-#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
-#include "game/rooms/bathroom/BathRoom.h"
+#include "game/ui/DialogueBalloon.h"
 #include "game/ui/HudBuilder.h"
 
 namespace game {
@@ -16,19 +13,17 @@ constexpr engine::Vector3 GROWN_UP_SPOT{0.0f, -4.5f, 0.0f};
 constexpr engine::Vector3 BABY_SPOT{0.0f, -4.0f, 0.0f};
 }  // namespace
 
-void BuildRoomScene(engine::Scene& scene, const RoomDescription& room) {
-    AddPersistentObjects(scene);
-    AddMainCamera(scene);
+void BuildRoomScene(engine::Scene& scene, const Room& room) {
     AddBackdrop(scene, room.backdrop);
     // Both pets stand in every room; the one that does not match the saved experience switches itself off.
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);
     engine::GameObject& controller = scene.CreateObject("RoomController");
-    // The bathroom's flags (shower, toilet, brushing) are read by the HUD and the pets.
-    if (room.name == Constants::BATHROOM) controller.AddComponent<BathRoom>();
+    if (room.build) room.build(scene, controller);
     engine::GameObject& canvas = AddCanvas(scene, "HUD");
-    UIButtonHandler& hud = BuildHud(canvas, room.name == Constants::KITCHENROOM);
-    hud.LoadingRaycaster = &LoadingOverlay::Create(scene);
+    BuildHud(canvas, room);
+    // The reminders are the pet's sentences; the balloon sits over the HUD's panels.
+    if (room.reminders) DialogueBalloon::Create(canvas);
 }
 
 }  // namespace game

@@ -1,18 +1,12 @@
 #pragma once
-// Builds a room scene: backdrop, camera, HUD with the coin counter, loading overlay and the empty
-// objects the room's own parts attach to.
-
-#include <string>
+// Builds a room scene from its row of the room table: backdrop, both pets, the room's own controller and
+// parts, the HUD with the coin counter and, where the pet speaks, the speech balloon.
 
 #include "engine/scene/Scene.h"
+#include "game/frame/Rooms.h"
 
 namespace game {
 
-struct RoomDescription {
-    std::string name;
-    std::string backdrop;  // art path, e.g. "rooms/kitchen"
-};
-
-void BuildRoomScene(engine::Scene& scene, const RoomDescription& room);
+void BuildRoomScene(engine::Scene& scene, const Room& room);
 
 }  // namespace game

@@ -1,15 +1,11 @@
 #include "game/scenes/RoomShell.h"
 
 #include "engine/ui/UIFactory.h"
-#include "game/frame/LoadingOverlay.h"
-#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 
 namespace game {
 
 void BuildRoomShell(engine::Scene& scene, const std::string& backdropPath) {
-    AddPersistentObjects(scene);
-    AddMainCamera(scene);
     AddBackdrop(scene, backdropPath);
     engine::GameObject& canvas = AddCanvas(scene, "RoomCanvas");
     auto& label =
@@ -18,7 +14,6 @@ void BuildRoomShell(engine::Scene& scene, const std::string& backdropPath) {
     label.alignment = engine::TextAnchor::LowerLeft;
     label.outlineWidth = 4;
     label.raycastTarget = false;
-    LoadingOverlay::Create(scene);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The frame of a scene whose own contents come later: its backdrop, the persistent objects, the
-// loading overlay and its name small in a corner.
+// The frame of a scene whose own contents come later: its backdrop and its name small in a corner
+// (the registration adds the persistent objects, camera and loading overlay).
 
 #include <string>
 

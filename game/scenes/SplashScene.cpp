@@ -16,8 +16,6 @@ constexpr engine::Vector2 BUTTON_SPOT{
 }
 
 void BuildSplashScene(engine::Scene& scene) {
-    AddPersistentObjects(scene);
-    AddMainCamera(scene, engine::Color::White());
     auto& assets = engine::AssetRegistry::Get();
     engine::GameObject& canvas = AddCanvas(scene, "SplashCanvas");
 

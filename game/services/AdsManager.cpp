@@ -7,7 +7,7 @@
 #include "game/frame/Constants.h"
 #include "game/progression/Wallet.h"
 #include "game/services/HouseAdOverlay.h"
-#include "game/ui/UIButtonHandler.h"
+#include "game/frame/RoomHud.h"
 
 namespace game {
 
@@ -93,8 +93,7 @@ void AdsManager::ShowFreeCoinsRewardVideo() {
     for (engine::IAdNetwork* network :
          {s ? s->secondaryAds.get() : nullptr, s ? s->primaryAds.get() : nullptr})
         if (network && network->IsRewardedVideoReady() && network->ShowRewardedVideo()) return;
-    if (UIButtonHandler::instance)
-        UIButtonHandler::instance->ShowItemPurchasePanel("", false, NO_ADS_MESSAGE);
+    RoomHud::ShowMessage(NO_ADS_MESSAGE);
 }
 
 void AdsManager::Reward() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/frame/Rooms.h"
+
 namespace game {
 
 std::string FurnitureSlots::SlotName(int number) {
@@ -14,9 +16,19 @@ bool FurnitureSlots::IsSlot(std::string_view name) {
     return false;
 }
 
+const std::vector<std::string>& FurnitureSlots::RoomScenes() {
+    static const std::vector<std::string> scenes = [] {
+        std::vector<std::string> list;
+        for (const Room& room : Rooms::All()) list.emplace_back(room.scene);
+        list.emplace_back(Constants::TUTORIAL);
+        return list;
+    }();
+    return scenes;
+}
+
 bool FurnitureSlots::IsRoomScene(std::string_view sceneName) {
-    return std::any_of(ROOM_SCENES.begin(), ROOM_SCENES.end(),
-                       [sceneName](const char* scene) { return sceneName == scene; });
+    const auto& scenes = RoomScenes();
+    return std::find(scenes.begin(), scenes.end(), sceneName) != scenes.end();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // Where furniture goes: the room scenes that show furniture and the ten slot objects of a room.
 
-#include <array>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,9 @@ struct FurnitureSlots {
     FurnitureSlots() = delete;
 
     static constexpr int SLOT_COUNT = 10;
-    // The scenes with furniture slots: the rooms, and the tutorial's living room with its own window.
-    static constexpr std::array<const char*, 10> ROOM_SCENES = {
-        Constants::LIVINGROOM,    Constants::KITCHENROOM, Constants::BATHROOM, Constants::TOILETROOM,
-        Constants::BRUSHING_ROOM, Constants::BEDROOM,     Constants::GYMROOM,  Constants::PLAYGROUNDROOM,
-        Constants::STAGEROOM,     Constants::TUTORIAL};
+    // The scenes with furniture slots: every room of the room table, and the tutorial's living room
+    // with its own window.
+    static const std::vector<std::string>& RoomScenes();
 
     // The slot object of a number from 1 to 10: "Object0" followed by the number, so "Object01" and
     // "Object010" (saved furniture keys carry these exact names).

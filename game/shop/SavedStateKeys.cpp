@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/frame/Constants.h"
+#include "game/frame/Rooms.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/shop/FurnitureSlots.h"
 
@@ -13,9 +14,6 @@ namespace {
 
 using C = Constants;
 
-constexpr const char* ENERGIES[] = {C::LIVINGROOM_ENERGY, C::KITCHENROOM_ENERGY, C::BATHROOM_ENERGY,
-                                    C::BEDROOM_ENERGY,    C::GYMROOM_ENERGY,     C::PLAYGROUNDROOM_ENERGY,
-                                    C::STAGEROOM_ENERGY};
 constexpr const char* MINI_GAMES[] = {C::MINI_GAME_1, C::MINI_GAME_2, C::MINI_GAME_3, C::MINI_GAME_4,
                                       C::MINI_GAME_5};
 constexpr const char* MAIN_SUFFIX = "_main";
@@ -39,9 +37,9 @@ const std::vector<std::string>& SavedStateKeys::Fixed() {
                                          C::STARTWITHTRANSITION, C::ENTERED_TOILET,
                                          // The toilet's hint-finger count and the colouring book's volumes.
                                          "destroyedFinger", "backgroundVol", "sfxVol"};
-        for (const char* energy : ENERGIES) {
-            list.emplace_back(energy);
-            list.push_back(std::string(energy) + EnergyHandler::TIME_SUFFIX);
+        for (const std::string& energy : Rooms::Energies()) {
+            list.push_back(energy);
+            list.push_back(energy + EnergyHandler::TIME_SUFFIX);
         }
         return list;
     }();
@@ -58,9 +56,8 @@ const std::vector<SavedStateKeys::Family>& SavedStateKeys::Families() {
             {C::PUZZLE_SOLVED, "", true, std::string(C::PUZZLE_SOLVED) + "<N>"},
             {"prefsadcounter", "minigame", true, "prefsadcounter<N>minigame"},
         };
-        for (const char* scene : FurnitureSlots::ROOM_SCENES)
-            list.push_back(
-                {std::string(scene) + "_", MAIN_SUFFIX, false, std::string(scene) + "_<slot>_main"});
+        for (const std::string& scene : FurnitureSlots::RoomScenes())
+            list.push_back({scene + "_", MAIN_SUFFIX, false, scene + "_<slot>_main"});
         // Each mini-game keeps its own settings and scores under keys that start with its scene name.
         for (const char* game : MINI_GAMES)
             list.push_back({game, "", false, std::string(game) + "<setting>"});

@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UIFactory.h"
+#include "game/characters/Character.h"
 
 namespace game {
 
@@ -21,7 +22,16 @@ constexpr engine::Vector2 TAIL_PIVOT{0.1f, 0.04f};
 
 void DialogueBalloon::Start() {
     BindInstance(instance);
+    EnergyHandler::speaker = this;
     if (balloon && !isDialogueOpen) balloon->SetActive(false);
+}
+
+void DialogueBalloon::OnDestroy() {
+    if (EnergyHandler::speaker == this) EnergyHandler::speaker = nullptr;
+}
+
+bool DialogueBalloon::ReadyToSpeak() const {
+    return Character::instance && Character::instance->IsIdle();
 }
 
 void DialogueBalloon::Update() {

@@ -9,10 +9,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progression/EnergyHandler.h"
 
 namespace game {
 
-class DialogueBalloon : public engine::Component {
+// It is the room's voice for the reminders while the grown-up rests.
+class DialogueBalloon : public engine::Component, public EnergyHandler::Speaker {
   public:
     static DialogueBalloon* instance;
 
@@ -27,6 +29,10 @@ class DialogueBalloon : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    bool ReadyToSpeak() const override;
+    void Speak(const std::string& sentence) override { ShowDialogue(sentence); }
 
     // Shows a sentence; ignored while one is shown.
     void ShowDialogue(const std::string& message);

@@ -1,12 +1,12 @@
 #pragma once
-// Builds a room's heads-up display on its canvas: room strip, top bar, panels and purchase panel.
+// Builds a room's heads-up display on its canvas, part by part (game/ui/hud/), for its row of the room table.
 
 #include "engine/scene/GameObject.h"
+#include "game/frame/Rooms.h"
 #include "game/ui/UIButtonHandler.h"
 
 namespace game {
 
-// The potion cabinet belongs to the kitchen's HUD only.
-UIButtonHandler& BuildHud(engine::GameObject& canvas, bool withPotionCabinet = false);
+UIButtonHandler& BuildHud(engine::GameObject& canvas, const Room& room);
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
-// The heads-up display of a room scene (one per room): room strip with energy gauges, panels, the
-// purchase question and the hub through which rooms and characters animate gauges and load rooms.
+// The heads-up display of a room scene (one per room): the facade of its parts under game/ui/hud/ (room
+// strip, top bar, side buttons, purchase panel, potion cabinet, settings panels, free-coins offer, level-up).
+// It keeps every field and operation rooms and characters know it by; each operation forwards to its part.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -14,20 +16,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LoadingOverlay.h"
+#include "game/frame/RoomHud.h"
 #include "game/frame/SoundSwitch.h"
 #include "game/ui/Item.h"
 
 namespace game {
 
 class LevelUpSequence;
+class RoomStrip;
 
-class UIButtonHandler : public engine::Component {
+class UIButtonHandler : public engine::Component, public RoomHud::Port {
   public:
     static UIButtonHandler* instance;
 
-    static constexpr int GROWN_UP_POINTS = 300;
-    static constexpr int ROOM_PRICE = 1000;
-    static constexpr double GAUGE_STEP_SECONDS = 0.015;
     static constexpr const char* TOO_SMALL_MESSAGE = "No,no,no,you are too small for this room";
     static constexpr const char* UNLOCKED_SUFFIX = "unlocked";
     static constexpr const char* WAKE_ME_UP = "Wake me up";
@@ -66,6 +67,7 @@ class UIButtonHandler : public engine::Component {
     engine::GameObject* xpLevelPanel = nullptr;
     engine::GameObject* levelCompletedPanel = nullptr;
     LevelUpSequence* levelUpSequence = nullptr;  // the bar animation, the strip and the level-up sequence
+    RoomStrip* roomStrip = nullptr;              // the gauges and the way into other rooms
 
     // Free coins, furniture and the fart.
     engine::GameObject* advertisementPanel = nullptr;
@@ -97,7 +99,15 @@ class UIButtonHandler : public engine::Component {
     bool updateButtonsTrigger = false;
 
     void Start() override;
-    void Update() override;
+    void OnDestroy() override;
+
+    // The field of a named HUD button (a room of the strip or a potion), null for another name.
+    using ButtonFieldPointer = engine::GameObject* UIButtonHandler::*;
+    static ButtonFieldPointer ButtonField(std::string_view name);
+
+    // RoomHud::Port: energy changes and messages from the parts below the HUD.
+    void AddEnergy(const std::string& energyName, float amount) override;
+    void ShowMessage(const std::string& message) override;
 
     // Experience changed: animate the bar towards the progress in the level, then UnlockLevels() and,
     // if the level rose, the level-up sequence.
@@ -160,20 +170,18 @@ class UIButtonHandler : public engine::Component {
     // Displays one gauge value: text and fill; the text rounds halves to even or, animating, up.
     static void ShowGauge(engine::GameObject& button, float value, bool roundUp);
 
-  private:
+    // The flag changes at once; the panel pops in or out on its own triggers.
+    static void SetPanel(engine::GameObject* panel, bool& flag, bool open);
     // Shows or hides the kitchen's own buttons (outside the kitchen there are none).
     void ShowKitchenButtons(bool show);
-    // Shows or hides the pet that matches the experience.
-    static void ShowCharacter(bool show);
-    engine::Task UpdateButtonEnergy(float startValue, float endValue,
-                                    engine::Handle<engine::GameObject> button);
-    void SetPanel(engine::GameObject* panel, bool& flag, bool open);
-    void ClosePurchasePanel();
-    // Click, then the purchase question for an unowned potion; true when the potion may be used.
-    bool PotionReady(const char* potion);
-    // A potion is used up: experience, and it must be bought again.
-    void UsePotion(const char* potion, int experience);
+
     SoundSwitch soundSwitch;
+
+  private:
+    bool attached_ = false;
+    std::vector<int> gateHolds_;
+    int xpListener_ = 0;
+    int energyListener_ = 0;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
-#include "game/ui/CircleCover.h"
+#include "game/frame/CircleCover.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #pragma once
-// The bathroom's room controller: the shower, the toilet and the tooth-brushing corner. Other
-// components read its flags to stay out of the way while the pet is being washed.
+// The bathroom's room controller: the shower, the toilet and the tooth-brushing corner. Its flags hold
+// the touch gate, so the pets and the HUD stay out of the way while the pet is being washed.
+
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -15,13 +17,10 @@ class BathRoom : public engine::Component {
     bool isBrushing = false;
 
     void Start() override;
+    void OnDestroy() override;
 
-    // Whether the loaded bathroom reports the shower running (false outside the bathroom).
-    static bool ShowerRunning() { return instance && instance->isInShower; }
-    // Whether the bathroom is busy with the toilet, the shower or brushing (false outside it).
-    static bool Busy() {
-        return instance && (instance->isInToilet || instance->isInShower || instance->isBrushing);
-    }
+  private:
+    std::vector<int> gateHolds_;
 };
 
 }  // namespace game

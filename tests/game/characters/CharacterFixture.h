@@ -20,14 +20,14 @@
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"
 #include "game/scenes/RoomScene.h"
+#include "tests/game/GameWorld.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {
 
-class CharacterFixture : public ::testing::Test {
+class CharacterFixture : public ::testing::Test, public GameWorld {
   protected:
     void SetUp() override {
-        engine::Prefs::SetStore(&store);
         engine::Prefs::SetInt(game::Constants::SOUND, 0);
         // Content pets, so no need shows on its own during a test.
         for (const char* energy : {game::Constants::KITCHENROOM_ENERGY, game::Constants::LIVINGROOM_ENERGY,
@@ -35,11 +35,6 @@ class CharacterFixture : public ::testing::Test {
             engine::Prefs::SetFloat(energy, 50);
         t->screen() = {540, 960, 160.0f};
     }
-    void TearDown() override {
-        t.engine.reset();  // the room's components save on their way out
-        engine::Prefs::SetStore(nullptr);
-    }
-
     // Builds the scene with the saved experience points; both pets stand on the same spot.
     void Load(int xp) {
         engine::Prefs::SetInt(game::Constants::XP_LEVEL, xp);
@@ -54,11 +49,8 @@ class CharacterFixture : public ::testing::Test {
     // Builds the whole room scene (HUD, wallet, persistent objects, both pets) and lets it start.
     void LoadRoom(const std::string& room, int xp) {
         engine::Prefs::SetInt(game::Constants::XP_LEVEL, xp);
-        t->Provide<engine::Services>(&services);
-        t->Provide<engine::Settings>(&settings);
-        t.LoadBuilt(room, [room](engine::Scene& scene) {
-            game::BuildRoomScene(scene, {room, "rooms/living_room"});
-        });
+        ProvideServices();
+        BuildRoom(room);
         t.Frames(2);
     }
 
@@ -74,6 +66,20 @@ class CharacterFixture : public ::testing::Test {
         return {screen.x, screen.y};
     }
 
+    // Screen position of the body zone of that name under the holder (the collider, not a bone so named).
+    engine::Vector2 ZoneNamed(const std::string& holder, const std::string& zone) {
+        for (engine::GameObject* object : t->scenes().activeScene()->FindAll(zone, true)) {
+            const auto* box = object->GetComponent<engine::BoxCollider>();
+            if (!box || !object->transform().IsChildOf(t->scenes().activeScene()->Find(holder)->transform()))
+                continue;
+            const engine::Vector3 screen =
+                engine::Camera::main()->WorldToScreenPoint(object->transform().TransformPoint(box->center));
+            return {screen.x, screen.y};
+        }
+        ADD_FAILURE() << "no zone " << zone << " under " << holder;
+        return {};
+    }
+
     void Tap(engine::Vector2 at) {
         t->input().QueueTouch(0, engine::TouchPhase::Began, at);
         t.Frames(1);
@@ -82,11 +88,6 @@ class CharacterFixture : public ::testing::Test {
     }
 
     std::string GrownUpState() { return game::Character::instance->anim->CurrentStateName(0); }
-
-    engine::MemoryPreferenceStore store;  // outlive the engine
-    engine::Services services;
-    engine::Settings settings;
-    TestEngine t;
 };
 
 }  // namespace test

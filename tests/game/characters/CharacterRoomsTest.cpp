@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/CharacterColliders.h"
+#include "game/frame/Rooms.h"
+#include "game/progression/EnergyHandler.h"
+#include "game/ui/DialogueBalloon.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/ui/UIButtonHandler.h"
 #include "tests/game/characters/CharacterFixture.h"
@@ -77,6 +80,47 @@ TEST_F(CharacterFixture, BodyZonesAnswerOnlyInTheRoomsWherePetsAreTouched) {
         LoadRoom(c.room, 300);
         Tap(ZoneOnScreen("Character", "Adult/Body/Torso/Chest"));
         EXPECT_EQ(GrownUpState(), c.on ? Constants::PAMPERING : Constants::IDLE) << c.room;
+    }
+}
+
+TEST_F(CharacterFixture, AnOpenPurchaseQuestionHoldsOnlyTheTummyAndTheBabysCuddle) {
+    struct Case {
+        int xp;
+        const char* zone;
+        const char* reaction;  // Idle: the tap waits for the answer
+    };
+    const Case cases[] = {
+        {300, "Head", Constants::SHORT_HEAD_PUNCH}, {300, "Tummy", Constants::IDLE},
+        {300, "Chest", Constants::PAMPERING},       {300, "Feet", Constants::LEGS_PUNCH},
+        {0, "Head", Constants::PUNCH_HEAD},         {0, "Tummy", Constants::IDLE},
+        {0, "Chest", Constants::IDLE},              {0, "Feet", Constants::FEET_JUMP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + (c.xp ? " of the grown-up" : " of the baby"));
+        LoadRoom(Constants::LIVINGROOM, c.xp);
+        game::UIButtonHandler::instance->ShowItemPurchasePanel(Constants::GYMROOM, true, "");
+        Seconds(1);  // the card has popped in
+        ASSERT_TRUE(game::UIButtonHandler::instance->isPurchaseItemPanelOpen);
+        const char* holder = c.xp ? "Character" : "CharacterBaby";
+        Tap(ZoneNamed(holder, c.zone));
+        engine::Animator* anim = c.xp ? game::Character::instance->anim : game::CharacterBaby::instance->anim;
+        EXPECT_EQ(anim->CurrentStateName(0), c.reaction);
+        EXPECT_TRUE(game::UIButtonHandler::instance->isPurchaseItemPanelOpen) << "the question stays";
+    }
+}
+
+TEST_F(CharacterFixture, EveryRoomWhereThePetRemindsHasItsSpeechBalloon) {
+    for (const game::Room& room : game::Rooms::All()) {
+        SCOPED_TRACE(room.scene);
+        LoadRoom(room.scene, 300);
+        EXPECT_EQ(game::DialogueBalloon::instance != nullptr, room.reminders);
+        if (!room.reminders) continue;
+        // A need almost empty: the next reminder pass lets the grown-up say so in the balloon.
+        engine::Prefs::SetFloat(Constants::KITCHENROOM_ENERGY, 1);
+        game::EnergyHandler::instance->Find(Constants::KITCHENROOM_ENERGY)->energyValue = 1;
+        game::EnergyHandler::instance->CheckReminder();
+        EXPECT_TRUE(game::DialogueBalloon::instance->isDialogueOpen);
+        EXPECT_EQ(game::DialogueBalloon::instance->messageText->text, "I am hungry. Feed me");
     }
 }
 

@@ -16,7 +16,7 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/progression/growing/GrownUpTransformation.h"
-#include "game/ui/CircleCover.h"
+#include "game/frame/CircleCover.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/TestEngine.h"
 

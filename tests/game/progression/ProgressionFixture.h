@@ -15,6 +15,7 @@
 #include "game/progression/BinaryDate.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/ui/DialogueBalloon.h"
+#include "tests/game/GameWorld.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {
@@ -53,21 +54,11 @@ inline std::shared_ptr<const engine::AnimatorController> IdleController() {
     return controller;
 }
 
-struct ProgressionFixture {
-    engine::MemoryPreferenceStore store;
+struct ProgressionFixture : GameWorld {
     engine::FakeServices fakes = engine::MakeFakeServices(ProductSettings());
-    TestEngine t;
 
-    ProgressionFixture() {
-        engine::Prefs::SetStore(&store);
-        t->Provide<engine::Services>(&fakes.services);
-    }
-    ~ProgressionFixture() {
-        t.engine.reset();  // shuts down while the store is still in place
-        engine::Prefs::SetStore(nullptr);
-    }
-    ProgressionFixture(const ProgressionFixture&) = delete;
-    ProgressionFixture& operator=(const ProgressionFixture&) = delete;
+    ProgressionFixture() { t->Provide<engine::Services>(&fakes.services); }
+    ~ProgressionFixture() { t.engine.reset(); }  // shuts down while the fakes are still in place
 
     int64_t offset() { return t.clock.UtcOffsetTicks(); }
     std::string Stamp(engine::DateTime local) { return game::BinaryDate::Encode(local, offset()); }

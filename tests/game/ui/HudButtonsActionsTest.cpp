@@ -175,7 +175,7 @@ TEST(HudButtonsFreeCoins, AWatchedSimulatedVideoPaysOneHundredCoinsInTheNextFram
 }
 
 engine::GameObject& Pet(int xp) {
-    return xp < UIButtonHandler::GROWN_UP_POINTS ? game::CharacterBaby::instance->gameObject()
+    return xp < Constants::GROWNUP_LEVEL_THRESHOLD ? game::CharacterBaby::instance->gameObject()
                                                  : game::Character::instance->gameObject();
 }
 

@@ -12,29 +12,19 @@
 #include "game/frame/Constants.h"
 #include "game/scenes/RoomScene.h"
 #include "game/ui/UIButtonHandler.h"
+#include "tests/game/GameWorld.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {
 
-struct HudRoom {
-    engine::MemoryPreferenceStore store;
-    // Outlive the engine: the ads manager talks to them until it dies.
-    engine::Services services;
-    engine::Settings settings;
-    TestEngine t;
-
+struct HudRoom : GameWorld {
     explicit HudRoom(int xp = 300, int coins = 0) {
-        engine::Prefs::SetStore(&store);
         engine::Prefs::SetInt(game::Constants::XP_LEVEL, xp);
         engine::Prefs::SetInt(game::Constants::COINS, coins);
         engine::Prefs::SetInt(game::Constants::SOUND, 0);
         settings.primaryAds.appId = "app";
         settings.primaryAds.rewardedVideoUnitId = "rewarded-unit";
         settings.secondaryAds.appKey = "key";
-    }
-    ~HudRoom() {
-        t.engine.reset();
-        engine::Prefs::SetStore(nullptr);
     }
 
     // Fake networks whose readiness the test sets; returned for scripting.
@@ -49,11 +39,8 @@ struct HudRoom {
 
     // Builds the room and lets its components start.
     void Load(const char* room) {
-        t->Provide<engine::Services>(&services);
-        t->Provide<engine::Settings>(&settings);
-        t.LoadBuilt(room, [room](engine::Scene& scene) {
-            game::BuildRoomScene(scene, {room, "rooms/living_room"});
-        });
+        ProvideServices();
+        BuildRoom(room);
         Frames(2);
     }
     // Frames with the outside services pumped first, as the game host does.

@@ -20,10 +20,11 @@
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
 #include "game/scenes/RoomScene.h"
-#include "game/ui/LevelCompletePanel.h"
-#include "game/ui/LevelUpSequence.h"
+#include "game/ui/hud/LevelCompletePanel.h"
+#include "game/ui/hud/LevelUpSequence.h"
 #include "game/ui/UIButtonHandler.h"
 #include "tests/game/progression/FakeLevelRewards.h"
+#include "tests/game/GameWorld.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Prefs;
@@ -40,14 +41,11 @@ std::shared_ptr<engine::AudioClip> Tone(std::string name) {
     return engine::AudioClip::Create(std::move(name), std::vector<float>(4000, 0.1f), 1, 1000);  // 4 s
 }
 
-struct LevelUpFixture {
-    engine::MemoryPreferenceStore store;
+struct LevelUpFixture : test::GameWorld {
     Catalogue catalogue;
-    test::TestEngine t;
     engine::SilentAudioBackend* device = nullptr;
 
     explicit LevelUpFixture(int points, const char* room = Constants::LIVINGROOM, int sound = 0) {
-        Prefs::SetStore(&store);
         Prefs::SetInt(Constants::XP_LEVEL, points);
         Prefs::SetInt(Constants::SOUND, sound);
         auto backend = std::make_unique<engine::SilentAudioBackend>();
@@ -62,14 +60,8 @@ struct LevelUpFixture {
             game::AudioManager::instance->clips.levelUpTransition = Tone("levelUpTransition");
         }
     }
-    ~LevelUpFixture() {
-        t.engine.reset();
-        Prefs::SetStore(nullptr);
-    }
     void LoadRoom(const char* room) {
-        t.LoadBuilt(room, [room](engine::Scene& scene) {
-            game::BuildRoomScene(scene, {room, "rooms/living_room"});
-        });
+        BuildRoom(room);
         t.Frames(1);
     }
     UIButtonHandler& hud() { return *UIButtonHandler::instance; }

@@ -10,6 +10,8 @@
 #include "game/progression/Wallet.h"
 #include "game/scenes/RoomScene.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/hud/RoomStrip.h"
+#include "tests/game/GameWorld.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Prefs;
@@ -18,25 +20,15 @@ using game::UIButtonHandler;
 
 namespace {
 
-struct HudFixture {
-    engine::MemoryPreferenceStore store;
-    test::TestEngine t;
-
+struct HudFixture : test::GameWorld {
     explicit HudFixture(int xp = 300, int coins = 5000, const char* room = Constants::LIVINGROOM) {
-        Prefs::SetStore(&store);
         Prefs::SetInt(Constants::XP_LEVEL, xp);
         Prefs::SetInt(Constants::COINS, coins);
         Prefs::SetInt(Constants::SOUND, 0);
         for (const char* name : {Constants::GYMROOM, Constants::KITCHENROOM, Constants::STAGEROOM})
             t->scenes().Register(name, [](engine::Scene& scene) { scene.CreateObject("Loaded"); });
-        t.LoadBuilt(room, [room](engine::Scene& scene) {
-            game::BuildRoomScene(scene, {room, "rooms/living_room"});
-        });
+        BuildRoom(room);
         t.Frames(1);
-    }
-    ~HudFixture() {
-        t.engine.reset();
-        Prefs::SetStore(nullptr);
     }
     UIButtonHandler& hud() { return *UIButtonHandler::instance; }
     std::string title() { return hud().purchaseItemPanelTitle->text; }
@@ -54,7 +46,7 @@ struct HudFixture {
 
 class UIButtonHandlerTest : public ::testing::Test {
   protected:
-    void TearDown() override { Constants::CURRENT_SCROLL_POSITION = 0.0f; }
+    void TearDown() override { game::RoomStrip::scrollPosition = 0.0f; }
 };
 
 TEST_F(UIButtonHandlerTest, NavigationGatesGrownUpRoomsAndPurchases) {
@@ -215,12 +207,12 @@ TEST_F(UIButtonHandlerTest, SettingsInfoAndExitPanelsKeepTheirFlags) {
 }
 
 TEST_F(UIButtonHandlerTest, StripPositionCarriesToTheNextRoom) {
-    Constants::CURRENT_SCROLL_POSITION = -240.0f;
+    game::RoomStrip::scrollPosition = -240.0f;
     HudFixture f;
     EXPECT_NEAR(f.hud().scrollRectContent->anchoredPosition().x, -240.0f, 1e-3f);
     f.hud().scrollRectContent->SetAnchoredPosition({-420.0f, 0.0f});
     f.hud().OnButton_LoadLevel(Constants::KITCHENROOM);
-    EXPECT_NEAR(Constants::CURRENT_SCROLL_POSITION, -420.0f, 1e-3f);
+    EXPECT_NEAR(game::RoomStrip::scrollPosition, -420.0f, 1e-3f);
 }
 
 TEST_F(UIButtonHandlerTest, RoomSceneHasBothPetsOneOfThemAwake) {

@@ -1,4 +1,4 @@
-#include "game/ui/LevelCompletePanel.h"
+#include "game/ui/hud/LevelCompletePanel.h"
 
 #include "engine/motion/Tween.h"
 #include "engine/storage/Prefs.h"

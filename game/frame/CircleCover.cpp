@@ -1,4 +1,4 @@
-#include "game/ui/CircleCover.h"
+#include "game/frame/CircleCover.h"
 
 #include "engine/render/ShapeSprites.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/ui/XpHudBuilder.h"
+#include "game/ui/hud/XpHudBuilder.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIFactory.h"
 #include "game/progression/XpLevel.h"
-#include "game/ui/CircleCover.h"
-#include "game/ui/LevelCompletePanel.h"
-#include "game/ui/LevelUpSequence.h"
+#include "game/frame/CircleCover.h"
+#include "game/ui/hud/LevelCompletePanel.h"
+#include "game/ui/hud/LevelUpSequence.h"
 #include "game/ui/WardrobePictures.h"
 
 namespace game {

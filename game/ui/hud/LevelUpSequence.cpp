@@ -1,4 +1,4 @@
-#include "game/ui/LevelUpSequence.h"
+#include "game/ui/hud/LevelUpSequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,9 @@
 #include "game/frame/Constants.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
-#include "game/ui/CircleCover.h"
-#include "game/ui/LevelCompletePanel.h"
+#include "game/frame/CircleCover.h"
+#include "game/ui/hud/LevelCompletePanel.h"
+#include "game/frame/Rooms.h"
 #include "game/ui/UIButtonHandler.h"
 
 namespace game {
@@ -231,7 +232,8 @@ engine::Task LevelUpSequence::PlayLevelUp(int newLevel) {
     ShowLevelComplete(newLevel);
 
     if (hud->xpLevelPanel) hud->xpLevelPanel->SetActive(false);
-    if (engine::GameObject* bar = Bar(); bar && engine().scenes().activeSceneName() != C::TOILETROOM)
+    const Room* room = Rooms::Find(engine().scenes().activeSceneName());
+    if (engine::GameObject* bar = Bar(); bar && (!room || room->xpBar))
         bar->SetActive(true);
     Cover(false, REVEAL_SECONDS);
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The HUD's one panel for questions and messages, the purchase list of the room and buying.
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+class UIButtonHandler;
+
+struct PurchasePanel {
+    PurchasePanel() = delete;
+
+    static void Build(engine::GameObject& canvas, UIButtonHandler& hud);
+    static void Show(UIButtonHandler& hud, const std::string& itemName, bool yesNo, const std::string& message);
+    static void Close(UIButtonHandler& hud);
+    // The purchase list of the active room, with each item's button and lock.
+    static void FillList(UIButtonHandler& hud);
+    static bool IsBought(const UIButtonHandler& hud, const std::string& itemName);
+    static int Price(const UIButtonHandler& hud, const std::string& itemName);
+    static void Buy(UIButtonHandler& hud, const std::string& itemName);
+    static void ItemPurchased(UIButtonHandler& hud, const std::string& itemName);
+    static void RemoveLocks(UIButtonHandler& hud);
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "game/ui/hud/SettingsPanels.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/platform/services/Services.h"
+#include "engine/platform/services/Settings.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/frame/Constants.h"
+#include "game/frame/TouchGate.h"
+#include "game/ui/UIButtonHandler.h"
+#include "game/ui/hud/HudKit.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::Anchors;
+using C = Constants;
+
+namespace {
+
+// Opens prefix + rest; a build without that address setting opens nothing.
+void OpenLink(engine::Engine& engine, const std::string& prefix, const std::string& rest = {}) {
+    if (prefix.empty()) return;
+    const std::string address = prefix + rest;
+    if (auto* services = engine.Service<engine::Services>(); services && services->links)
+        services->links->OpenAddress(address);
+}
+
+void Button(GameObject& card, const char* name, const char* art, Vector2 size, Vector2 position, Anchors anchors,
+            std::function<void()> action) {
+    engine::ui::CreateButton(card, name, hud::Art(art), anchors, size, position, std::move(action));
+}
+
+}  // namespace
+
+void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
+    GameObject& settings = hud::Panel(canvas, "settingsPanel", "Settings", hud::PANEL, SlidingPanel::OPEN_PANEL,
+                                      SlidingPanel::CLOSE_PANEL);
+    GameObject& card = hud::CardOf(settings);
+    struct Entry {
+        const char* name;
+        const char* icon;
+        Vector2 position;
+        void (UIButtonHandler::*action)();
+        GameObject* UIButtonHandler::*field;
+    };
+    const Entry entries[] = {
+        {"buttonSound", "sound_on", {-200, 80}, &UIButtonHandler::OnButton_Sound, &UIButtonHandler::buttonSound},
+        {"buttonMusic", "music_on", {0, 80}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::buttonMusic},
+        {"buttonRate", "rate", {200, 80}, &UIButtonHandler::OnButton_Rate, nullptr},
+        {"buttonMoreApps", "more_apps", {-200, -160}, &UIButtonHandler::OnButton_MoreApps, nullptr},
+        {"buttonInfo", "info", {0, -160}, &UIButtonHandler::OnButton_Info, nullptr},
+        {"buttonExit", "exit", {200, -160}, &UIButtonHandler::OnButton_Exit, nullptr},
+    };
+    for (const Entry& entry : entries) {
+        auto& button = engine::ui::CreateButton(card, entry.name, hud::Art(std::string("ui/hud/") + entry.icon),
+                                                Anchors::Center(), {170, 170}, entry.position,
+                                                [&hud, action = entry.action] { (hud.*action)(); });
+        if (entry.field) hud.*(entry.field) = &button.gameObject();
+    }
+    Button(card, "buttonCloseSettings", "ui/hud/close", {120, 120}, {20, 20}, Anchors::TopRight(),
+           [&hud] { hud.OnButton_Settings(); });
+    hud.settingsPanel = &settings;
+
+    GameObject& info = hud::Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!", {820, 700},
+                                  SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
+    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-120, 60}, Anchors::Bottom(),
+           [&hud] { hud.OnButton_PrivacyPolicy(); });
+    Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {120, 60}, Anchors::Bottom(),
+           [&hud] { hud.OnButton_Info(); });
+    hud.infoPanel = &info;
+
+    GameObject& exit = hud::Panel(canvas, "exitPanel", "Do you want to leave?", {820, 600},
+                                  SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
+    Button(hud::CardOf(exit), "buttonExitYes", "ui/panels/button_yes", {190, 190}, {-140, 60}, Anchors::Bottom(),
+           [&hud] { hud.OnButton_ExitYes(); });
+    Button(hud::CardOf(exit), "buttonExitNo", "ui/panels/button_no", {190, 190}, {140, 60}, Anchors::Bottom(),
+           [&hud] { hud.OnButton_ExitNo(); });
+    hud.exitPanel = &exit;
+}
+
+void SettingsPanels::ReadAddresses(UIButtonHandler& hud) {
+    engine::Engine& engine = hud.engine();
+    if (auto* services = engine.Service<engine::Services>(); services && services->device) {
+        hud.bundleIdentifier = services->device->Identity().packageIdentifier;
+        hud.channelName = services->device->Identity().publisherName;
+    }
+    if (const auto* settings = engine.Service<engine::Settings>()) {
+        hud.rateAddress = settings->store.googlePlayDetailsPrefix;
+        hud.moreAppsAddress = settings->store.googlePlayDeveloperPrefix;
+        hud.privacyAddress = settings->privacyPolicyAddress;
+    }
+}
+
+void SettingsPanels::ToggleSettings(UIButtonHandler& hud) {
+    if (TouchGate::Held(TouchGate::Hold::Shower)) return;  // never outside the bathroom
+    hud.PlayButtonSound();
+    if (hud.isMicrophoneEnabled || hud.isFurnitureUpgradeWindowOpen || hud.isPotionCabinetOpen) return;
+    if (hud.isInfoPanelOpen) ToggleInfo(hud);
+    if (hud.isExitPanelOpen) ToggleExit(hud);
+    UIButtonHandler::SetPanel(hud.settingsPanel, hud.isSettingsOpen, !hud.isSettingsOpen);
+}
+
+void SettingsPanels::ToggleInfo(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    if (hud.isExitPanelOpen) {
+        UIButtonHandler::SetPanel(hud.exitPanel, hud.isExitPanelOpen, false);
+        UIButtonHandler::SetPanel(hud.infoPanel, hud.isInfoPanelOpen, true);
+    } else if (hud.isSettingsOpen) {
+        if (hud.isMicrophoneEnabled) return;
+        UIButtonHandler::SetPanel(hud.infoPanel, hud.isInfoPanelOpen, !hud.isInfoPanelOpen);
+    }
+}
+
+void SettingsPanels::ToggleExit(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    if (hud.isInfoPanelOpen) ToggleInfo(hud);
+    if (hud.isSettingsOpen) UIButtonHandler::SetPanel(hud.exitPanel, hud.isExitPanelOpen, !hud.isExitPanelOpen);
+}
+
+void SettingsPanels::Sound(UIButtonHandler& hud) {
+    if (hud.soundSwitch.ToggleSound(hud.engine())) hud.PlayButtonSound();
+    RefreshSwitchPictures(hud);
+}
+
+void SettingsPanels::Music(UIButtonHandler& hud) {
+    // The click only comes with the music back on: switching it off stays silent.
+    if (SoundSwitch::ToggleMusic()) hud.PlayButtonSound();
+    RefreshSwitchPictures(hud);
+}
+
+void SettingsPanels::RefreshSwitchPictures(UIButtonHandler& hud) {
+    const std::tuple<GameObject*, const char*, std::string> switches[] = {
+        {hud.buttonSound, C::SOUND, "ui/hud/sound_"}, {hud.buttonMusic, C::MUSIC, "ui/hud/music_"}};
+    for (const auto& [button, key, stem] : switches) {
+        engine::Image* image = button ? button->GetComponent<engine::Image>() : nullptr;
+        if (!image) continue;
+        image->sprite =
+            engine::AssetRegistry::Get().GetSprite(stem + (engine::Prefs::GetInt(key) == 1 ? "on" : "off"));
+    }
+}
+
+void SettingsPanels::Rate(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    OpenLink(hud.engine(), hud.rateAddress, hud.bundleIdentifier);
+}
+
+void SettingsPanels::MoreApps(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    std::string publisher = hud.channelName;
+    std::replace(publisher.begin(), publisher.end(), ' ', '+');
+    OpenLink(hud.engine(), hud.moreAppsAddress, publisher);
+}
+
+void SettingsPanels::PrivacyPolicy(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    OpenLink(hud.engine(), hud.privacyAddress);
+}
+
+}  // namespace game
