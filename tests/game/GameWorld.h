@@ -69,10 +69,8 @@ struct GameWorld {
     engine::Settings settings;
     TestEngine t;
 
-    GameWorld() {
-        ResetGameGlobals();
-        engine::Prefs::SetStore(&store);
-    }
+    // The world before left everything reset (a test may set a carried global, the strip position, first).
+    GameWorld() { engine::Prefs::SetStore(&store); }
     ~GameWorld() {
         t.engine.reset();
         engine::Prefs::SetStore(nullptr);

@@ -17,10 +17,11 @@ using engine::ui::Anchors;
 
 void PurchasePanel::Build(GameObject& canvas, UIButtonHandler& hud) {
     GameObject& panel = hud::Panel(canvas, "purchaseItemPanel", "", {860, 640});
-    // The question leaves the pet in reach: a tap on the dim beside the card still reaches it, and the
-    // touch gate decides which zones wait for the answer.
+    // The question leaves the pet in reach: a tap on the dim or the card (not on its buttons) still
+    // reaches it, and the touch gate decides which zones wait for the answer.
     hud::Child(&panel, "Dim")->AddComponent<TouchThrough>();
     GameObject& card = hud::CardOf(panel);
+    card.AddComponent<TouchThrough>();
     hud.purchaseItemPanelTitle = hud::Child(&card, "purchaseItemPanelTitle")->GetComponent<engine::Text>();
     hud.purchaseItemPanelYesButton = &engine::ui::CreateButton(card, "purchaseItemPanelYesButton",
                                                                hud::Art("ui/panels/button_yes"), Anchors::Bottom(),
