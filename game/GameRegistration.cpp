@@ -52,8 +52,9 @@ void RegisterGame(engine::Engine& engine) {
     for (const Room& room : Rooms::All())
         RegisterScene(scenes, room.scene, [&room](engine::Scene& scene) { BuildRoomScene(scene, room); });
     for (const auto& [name, backdrop] : ShellScenes())
-        RegisterScene(scenes, name,
-                      [backdrop = std::string(backdrop)](engine::Scene& scene) { BuildRoomShell(scene, backdrop); });
+        RegisterScene(scenes, name, [backdrop = std::string(backdrop)](engine::Scene& scene) {
+            BuildRoomShell(scene, backdrop);
+        });
     // The splash first, the living room at position 1 (every later launch starts there), then the other
     // rooms in table order and the scenes still to come.
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,

@@ -5,10 +5,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/characters/SoundName.h"
 #include "game/frame/Constants.h"
-#include "game/progression/XpLevel.h"
-#include "game/shop/WardrobeGroups.h"
 #include "game/frame/RoomHud.h"
 #include "game/frame/Rooms.h"
+#include "game/progression/XpLevel.h"
+#include "game/shop/WardrobeGroups.h"
 
 namespace game {
 
@@ -43,7 +43,8 @@ void Character::OnScreenTouched() {
 
 void Character::ShowNeed() {
     using engine::Prefs;
-    if (!IsIdle() || Prefs::GetInt(Constants::IS_SLEEPING) == 1 || Rooms::Has(sceneName, &Room::petSleepsHere))
+    if (!IsIdle() || Prefs::GetInt(Constants::IS_SLEEPING) == 1 ||
+        Rooms::Has(sceneName, &Room::petSleepsHere))
         return;
     std::vector<const char*> needs;
     if (Prefs::GetFloat(Constants::KITCHENROOM_ENERGY) < 30) needs.push_back(Constants::HUNGRY);

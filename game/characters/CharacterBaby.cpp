@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/characters/SoundName.h"
 #include "game/frame/Constants.h"
-#include "game/progression/XpLevel.h"
 #include "game/frame/RoomHud.h"
 #include "game/frame/Rooms.h"
+#include "game/progression/XpLevel.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UISystem.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
@@ -16,7 +17,6 @@
 #include "game/frame/Rooms.h"
 #include "game/frame/TouchGate.h"
 #include "game/progression/Wallet.h"
-#include "engine/ui/UISystem.h"
 
 namespace game {
 

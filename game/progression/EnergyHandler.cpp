@@ -9,10 +9,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
-#include "game/progression/BinaryDate.h"
-#include "game/progression/NotificationManager.h"
 #include "game/frame/GrownUp.h"
 #include "game/frame/Rooms.h"
+#include "game/progression/BinaryDate.h"
+#include "game/progression/NotificationManager.h"
 
 namespace game {
 

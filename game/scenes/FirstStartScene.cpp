@@ -10,8 +10,8 @@
 #include "engine/ui/UIFactory.h"
 #include "game/characters/RigBuilder.h"
 #include "game/frame/Constants.h"
-#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
+#include "game/scenes/PersistentObjects.h"
 
 namespace game {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/UIFactory.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/characters/RigBuilder.h"
-#include "game/scenes/PersistentObjects.h"
+#include "game/frame/CircleCover.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/growing/GrownUpTransformation.h"
-#include "game/frame/CircleCover.h"
+#include "game/scenes/PersistentObjects.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIFactory.h"
-#include "game/scenes/PersistentObjects.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/LevelsRoom.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/ui/UILevels.h"
 #include "game/ui/WardrobePictures.h"
 
@@ -67,7 +67,7 @@ UILevels& AddMap(engine::GameObject& canvas) {
 void AddSlots(engine::GameObject& card, LevelsRoom& room) {
     auto& assets = engine::AssetRegistry::Get();
     for (int i = 0; i < RewardSlots::SLOT_COUNT; ++i) {
-        const std::string n = std::to_string(i);
+        const std::string n = std::to_string(i + 1);
         auto& slot =
             engine::ui::CreateImage(card, "Slot" + n, assets.GetSprite("ui/panel"), Anchors::Center(),
                                     SLOT_SIZE, {SLOT_GAP * static_cast<float>(i - 1), SLOT_ROW_Y});
@@ -114,9 +114,6 @@ void AddRewardsPanel(engine::GameObject& canvas, LevelsRoom& room) {
     star.raycastTarget = false;
     room.textLevel =
         &OutlinedText(star.gameObject(), "textLevel", "", 76, Anchors::Stretch(), {0, 0}, {0, -4}, 6);
-    room.textCaption = &engine::ui::CreateText(card.gameObject(), "textCaption", LevelsRoom::CAPTION, 52,
-                                               Anchors::Top(), {780, 80}, {0, -290}, INK);
-    room.textCaption->bestFit = true;
     AddSlots(card.gameObject(), room);
     engine::ui::CreateButton(card.gameObject(), "buttonCloseRewardsPanel",
                              assets.GetSprite("ui/panels/button_ok"), Anchors::Bottom(), {190, 190}, {0, 70},

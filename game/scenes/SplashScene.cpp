@@ -2,9 +2,9 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/ui/UIFactory.h"
+#include "game/frame/SceneKit.h"
 #include "game/scenes/Hide_Splash.h"
 #include "game/scenes/PersistentObjects.h"
-#include "game/frame/SceneKit.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
+#include "game/frame/RoomHud.h"
 #include "game/progression/Wallet.h"
 #include "game/services/HouseAdOverlay.h"
-#include "game/frame/RoomHud.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Where furniture goes: the room scenes that show furniture and the ten slot objects of a room.
 
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/frame/Constants.h"
 

@@ -18,7 +18,8 @@ UIButtonHandler& BuildHud(engine::GameObject& canvas, const Room& room) {
     auto& hud = canvas.AddComponent<UIButtonHandler>();
     hud.audioSource = &canvas.AddComponent<engine::AudioSource>();
     engine::GameObject& buttons =
-        engine::ui::CreateRect(canvas, "UIButtons_Panel", engine::ui::Anchors::Stretch(), {0, 0}).gameObject();
+        engine::ui::CreateRect(canvas, "UIButtons_Panel", engine::ui::Anchors::Stretch(), {0, 0})
+            .gameObject();
     hud.UIButtons_Panel = &buttons;
     RoomStrip::Build(buttons, hud);
     TopBar::Build(buttons, hud);

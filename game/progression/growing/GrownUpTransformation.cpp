@@ -6,8 +6,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
-#include "game/frame/Constants.h"
 #include "game/frame/CircleCover.h"
+#include "game/frame/Constants.h"
 
 namespace game {
 

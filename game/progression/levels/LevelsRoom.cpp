@@ -30,8 +30,7 @@ void LevelsRoom::OnButton_OpenLevelRewards(int level) {
     slots.HideAll();
     if (level == XpLevel::MAX_LEVEL || level <= LAST_LEVEL_WITHOUT_REWARDS) return;
     if (textLevel) textLevel->SetText(std::to_string(level));
-    const int filled = slots.Fill(level, ILevelRewards::Of(engine()));
-    if (textCaption) textCaption->SetText(filled > 0 ? CAPTION : CAPTION_NO_REWARDS);
+    slots.Fill(level, ILevelRewards::Of(engine()));  // the map's panel has no caption: the pictures say it
     if (imageFade) imageFade->SetActive(level >= XpLevel::LevelOf(XpLevel::Points()));
     if (!panelLevelRewards) return;
     panelLevelRewards->SetActive(true);

@@ -14,15 +14,12 @@ namespace game {
 class LevelsRoom : public engine::Component {
   public:
     static constexpr int LAST_LEVEL_WITHOUT_REWARDS = 2;  // levels 0 to 2 and 60 have no panel
-    static constexpr const char* CAPTION = "Level rewards";
-    static constexpr const char* CAPTION_NO_REWARDS = "New surprises are on the way!";
 
     engine::GameObject* panelLevelRewards = nullptr;
     engine::Transform* rewardsCard = nullptr;  // the card inside the panel, which pops in
     engine::Text* textLevel = nullptr;
     RewardSlots slots;
     engine::GameObject* imageFade = nullptr;     // covers rewards that are still locked
-    engine::Text* textCaption = nullptr;         // above the slots; says so when the level lists no reward
     engine::AudioSource* audioSource = nullptr;  // button clicks
 
     void Start() override;

@@ -43,8 +43,9 @@ void FreeCoinsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
                                  hud.ActivateCoinAdsPanel(false);
                                  hud.OnButton_FreeCoins();
                              });
-    engine::ui::CreateButton(coinsCard, "buttonCoinsAdsClose", hud::Art("ui/panels/button_no"), Anchors::Bottom(),
-                             {200, 200}, {150, 60}, [&hud] { hud.ActivateCoinAdsPanel(false); });
+    engine::ui::CreateButton(coinsCard, "buttonCoinsAdsClose", hud::Art("ui/panels/button_no"),
+                             Anchors::Bottom(), {200, 200}, {150, 60},
+                             [&hud] { hud.ActivateCoinAdsPanel(false); });
     hud.coinsAdsPanel = &coins;
 }
 

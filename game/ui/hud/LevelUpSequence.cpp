@@ -11,13 +11,13 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
 #include "game/frame/AudioManager.h"
+#include "game/frame/CircleCover.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Rooms.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
-#include "game/frame/CircleCover.h"
-#include "game/ui/hud/LevelCompletePanel.h"
-#include "game/frame/Rooms.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/hud/LevelCompletePanel.h"
 
 namespace game {
 
@@ -233,8 +233,7 @@ engine::Task LevelUpSequence::PlayLevelUp(int newLevel) {
 
     if (hud->xpLevelPanel) hud->xpLevelPanel->SetActive(false);
     const Room* room = Rooms::Find(engine().scenes().activeSceneName());
-    if (engine::GameObject* bar = Bar(); bar && (!room || room->xpBar))
-        bar->SetActive(true);
+    if (engine::GameObject* bar = Bar(); bar && (!room || room->xpBar)) bar->SetActive(true);
     Cover(false, REVEAL_SECONDS);
 }
 

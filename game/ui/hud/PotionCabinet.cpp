@@ -47,9 +47,9 @@ void UsePotion(UIButtonHandler& hud, const char* potion, int experience) {
 // One energy's potion: refused while the energy is above the need, else fills it.
 void UseOne(UIButtonHandler& hud, const char* potion, const char* energy, const char* need) {
     if (Stored(energy) > POTION_NEED) {
-        hud.ShowItemPurchasePanel("", false,
-                                  "Please use your potion when your " + hud.CharacterName() + " is really " +
-                                      need + ".");
+        hud.ShowItemPurchasePanel(
+            "", false,
+            "Please use your potion when your " + hud.CharacterName() + " is really " + need + ".");
         return;
     }
     hud.AddEnergy(energy, hud.roomStrip ? hud.roomStrip->ButtonOf(energy) : nullptr, POTION_AMOUNT);
@@ -78,16 +78,18 @@ void PotionCabinet::Build(GameObject& buttons, GameObject& canvas, UIButtonHandl
          &UIButtonHandler::OnButton_PotionMax},
     };
     for (const Potion& potion : potions) {
-        auto& button = engine::ui::CreateButton(
-            hud::CardOf(cabinet), potion.name, hud::Art(std::string("ui/potions/") + potion.art),
-            Anchors::Center(), {200, 200}, {potion.x, -60}, [&hud, action = potion.action] { (hud.*action)(); });
+        auto& button = engine::ui::CreateButton(hud::CardOf(cabinet), potion.name,
+                                                hud::Art(std::string("ui/potions/") + potion.art),
+                                                Anchors::Center(), {200, 200}, {potion.x, -60},
+                                                [&hud, action = potion.action] { (hud.*action)(); });
         engine::ui::CreateImage(button.gameObject(), "Lock", hud::Art("ui/hud/lock"), Anchors::BottomRight(),
                                 {90, 90}, {10, -10})
             .raycastTarget = false;
         hud.*(potion.field) = &button.gameObject();
     }
     engine::ui::CreateButton(hud::CardOf(cabinet), "buttonClosePotionCabinet", hud::Art("ui/hud/close"),
-                             Anchors::TopRight(), {120, 120}, {20, 20}, [&hud] { hud.OnButton_PotionCabinet(); });
+                             Anchors::TopRight(), {120, 120}, {20, 20},
+                             [&hud] { hud.OnButton_PotionCabinet(); });
     hud.potionCabinet = &cabinet;
 }
 
@@ -120,7 +122,8 @@ void PotionCabinet::UseMax(UIButtonHandler& hud) {
     const auto energies = Rooms::Energies();
     if (std::none_of(energies.begin(), energies.end(),
                      [](const std::string& e) { return Stored(e) <= POTION_NEED; })) {
-        hud.ShowItemPurchasePanel("", false, "All your energies are full, use potion when you really need it");
+        hud.ShowItemPurchasePanel("", false,
+                                  "All your energies are full, use potion when you really need it");
         return;
     }
     for (const std::string& energy : energies)

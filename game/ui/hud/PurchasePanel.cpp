@@ -23,15 +23,15 @@ void PurchasePanel::Build(GameObject& canvas, UIButtonHandler& hud) {
     GameObject& card = hud::CardOf(panel);
     card.AddComponent<TouchThrough>();
     hud.purchaseItemPanelTitle = hud::Child(&card, "purchaseItemPanelTitle")->GetComponent<engine::Text>();
-    hud.purchaseItemPanelYesButton = &engine::ui::CreateButton(card, "purchaseItemPanelYesButton",
-                                                               hud::Art("ui/panels/button_yes"), Anchors::Bottom(),
-                                                               {200, 200}, {-150, 60});
-    hud.purchaseItemPanelNoButton = &engine::ui::CreateButton(card, "purchaseItemPanelNoButton",
-                                                              hud::Art("ui/panels/button_no"), Anchors::Bottom(),
-                                                              {200, 200}, {150, 60});
-    hud.purchaseItemPanelOkButton = &engine::ui::CreateButton(card, "purchaseItemPanelOkButton",
-                                                              hud::Art("ui/panels/button_ok"), Anchors::Bottom(),
-                                                              {200, 200}, {0, 60});
+    hud.purchaseItemPanelYesButton =
+        &engine::ui::CreateButton(card, "purchaseItemPanelYesButton", hud::Art("ui/panels/button_yes"),
+                                  Anchors::Bottom(), {200, 200}, {-150, 60});
+    hud.purchaseItemPanelNoButton =
+        &engine::ui::CreateButton(card, "purchaseItemPanelNoButton", hud::Art("ui/panels/button_no"),
+                                  Anchors::Bottom(), {200, 200}, {150, 60});
+    hud.purchaseItemPanelOkButton =
+        &engine::ui::CreateButton(card, "purchaseItemPanelOkButton", hud::Art("ui/panels/button_ok"),
+                                  Anchors::Bottom(), {200, 200}, {0, 60});
     hud.purchaseItemPanel = &panel;
 }
 
@@ -82,7 +82,8 @@ int PurchasePanel::Price(const UIButtonHandler& hud, const std::string& itemName
 void PurchasePanel::Buy(UIButtonHandler& hud, const std::string& itemName) {
     for (const Item& item : hud.itemList) {
         if (item.name != itemName) continue;
-        const int balance = Wallet::instance ? Wallet::instance->GetAmount() : Prefs::GetInt(Constants::COINS);
+        const int balance =
+            Wallet::instance ? Wallet::instance->GetAmount() : Prefs::GetInt(Constants::COINS);
         const std::string shown = UIButtonHandler::DisplayName(itemName);
         if (balance < item.price) {
             Show(hud, "", false, "You do not have enough money to buy " + shown);

@@ -13,7 +13,8 @@ struct PurchasePanel {
     PurchasePanel() = delete;
 
     static void Build(engine::GameObject& canvas, UIButtonHandler& hud);
-    static void Show(UIButtonHandler& hud, const std::string& itemName, bool yesNo, const std::string& message);
+    static void Show(UIButtonHandler& hud, const std::string& itemName, bool yesNo,
+                     const std::string& message);
     static void Close(UIButtonHandler& hud);
     // The purchase list of the active room, with each item's button and lock.
     static void FillList(UIButtonHandler& hud);

@@ -33,12 +33,12 @@ constexpr engine::Color GAUGE_FULL = engine::Color::Hex(0x7ED957);
 // A round room button with its gauge underneath and, for the rooms for sale, a lock.
 GameObject& RoomButton(GameObject& content, UIButtonHandler& hud, int index, const Room& room) {
     const std::string scene = room.scene;
-    auto& button = engine::ui::CreateButton(content, room.hudButton, hud::Art(room.stripIcon), Anchors::Left(),
-                                            ROOM_BUTTON, {40 + index * ROOM_GAP, 30},
+    auto& button = engine::ui::CreateButton(content, room.hudButton, hud::Art(room.stripIcon),
+                                            Anchors::Left(), ROOM_BUTTON, {40 + index * ROOM_GAP, 30},
                                             [&hud, scene] { hud.OnButton_LoadLevel(scene); });
     GameObject& object = button.gameObject();
-    auto& gauge = engine::ui::CreateImage(object, "Gauge", hud::Art("ui/hud/gauge_back"), Anchors::Bottom(), GAUGE,
-                                          {0, -GAUGE.y - 10});
+    auto& gauge = engine::ui::CreateImage(object, "Gauge", hud::Art("ui/hud/gauge_back"), Anchors::Bottom(),
+                                          GAUGE, {0, -GAUGE.y - 10});
     auto& fill = engine::ui::CreateImage(gauge.gameObject(), "Fill", hud::Art("ui/hud/gauge_fill"),
                                          Anchors::Stretch(), {-8, -8});
     fill.type = engine::ImageType::Filled;
@@ -47,7 +47,8 @@ GameObject& RoomButton(GameObject& content, UIButtonHandler& hud, int index, con
     gauge.raycastTarget = false;
     hud::Label(object, "Percent", "50%", 34, Anchors::Bottom(), GAUGE, {0, -GAUGE.y - 10});
     if (room.forSale())
-        engine::ui::CreateImage(object, "Lock", hud::Art("ui/hud/lock"), Anchors::Center(), {110, 110}, {0, 0})
+        engine::ui::CreateImage(object, "Lock", hud::Art("ui/hud/lock"), Anchors::Center(), {110, 110},
+                                {0, 0})
             .raycastTarget = false;
     return object;
 }
@@ -77,7 +78,8 @@ RoomStrip& RoomStrip::Build(GameObject& buttons, UIButtonHandler& hud) {
 void RoomStrip::Start() {
     // The anchored x, so a different screen width does not shift the strip.
     if (hud && hud->scrollRectContent)
-        hud->scrollRectContent->SetAnchoredPosition({scrollPosition, hud->scrollRectContent->anchoredPosition().y});
+        hud->scrollRectContent->SetAnchoredPosition(
+            {scrollPosition, hud->scrollRectContent->anchoredPosition().y});
 }
 
 void RoomStrip::Update() {
@@ -141,7 +143,8 @@ void RoomStrip::AddEnergy(const std::string& energyName, GameObject* energyButto
     if (EnergyHandler::instance) EnergyHandler::instance->AddEnergy(energyName, amountOfEnergy);
 }
 
-engine::Task RoomStrip::UpdateButtonEnergy(float startValue, float endValue, engine::Handle<GameObject> button) {
+engine::Task RoomStrip::UpdateButtonEnergy(float startValue, float endValue,
+                                           engine::Handle<GameObject> button) {
     const float step = startValue < endValue ? 1.0f : -1.0f;
     float v = startValue;
     do {

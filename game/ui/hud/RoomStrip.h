@@ -37,7 +37,8 @@ class RoomStrip : public engine::Component {
 
   private:
     void RememberScroll();
-    engine::Task UpdateButtonEnergy(float startValue, float endValue, engine::Handle<engine::GameObject> button);
+    engine::Task UpdateButtonEnergy(float startValue, float endValue,
+                                    engine::Handle<engine::GameObject> button);
 };
 
 }  // namespace game

@@ -31,16 +31,16 @@ void OpenLink(engine::Engine& engine, const std::string& prefix, const std::stri
         services->links->OpenAddress(address);
 }
 
-void Button(GameObject& card, const char* name, const char* art, Vector2 size, Vector2 position, Anchors anchors,
-            std::function<void()> action) {
+void Button(GameObject& card, const char* name, const char* art, Vector2 size, Vector2 position,
+            Anchors anchors, std::function<void()> action) {
     engine::ui::CreateButton(card, name, hud::Art(art), anchors, size, position, std::move(action));
 }
 
 }  // namespace
 
 void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
-    GameObject& settings = hud::Panel(canvas, "settingsPanel", "Settings", hud::PANEL, SlidingPanel::OPEN_PANEL,
-                                      SlidingPanel::CLOSE_PANEL);
+    GameObject& settings = hud::Panel(canvas, "settingsPanel", "Settings", hud::PANEL,
+                                      SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
     GameObject& card = hud::CardOf(settings);
     struct Entry {
         const char* name;
@@ -50,7 +50,11 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
         GameObject* UIButtonHandler::*field;
     };
     const Entry entries[] = {
-        {"buttonSound", "sound_on", {-200, 80}, &UIButtonHandler::OnButton_Sound, &UIButtonHandler::buttonSound},
+        {"buttonSound",
+         "sound_on",
+         {-200, 80},
+         &UIButtonHandler::OnButton_Sound,
+         &UIButtonHandler::buttonSound},
         {"buttonMusic", "music_on", {0, 80}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::buttonMusic},
         {"buttonRate", "rate", {200, 80}, &UIButtonHandler::OnButton_Rate, nullptr},
         {"buttonMoreApps", "more_apps", {-200, -160}, &UIButtonHandler::OnButton_MoreApps, nullptr},
@@ -58,27 +62,27 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
         {"buttonExit", "exit", {200, -160}, &UIButtonHandler::OnButton_Exit, nullptr},
     };
     for (const Entry& entry : entries) {
-        auto& button = engine::ui::CreateButton(card, entry.name, hud::Art(std::string("ui/hud/") + entry.icon),
-                                                Anchors::Center(), {170, 170}, entry.position,
-                                                [&hud, action = entry.action] { (hud.*action)(); });
+        auto& button = engine::ui::CreateButton(
+            card, entry.name, hud::Art(std::string("ui/hud/") + entry.icon), Anchors::Center(), {170, 170},
+            entry.position, [&hud, action = entry.action] { (hud.*action)(); });
         if (entry.field) hud.*(entry.field) = &button.gameObject();
     }
     Button(card, "buttonCloseSettings", "ui/hud/close", {120, 120}, {20, 20}, Anchors::TopRight(),
            [&hud] { hud.OnButton_Settings(); });
     hud.settingsPanel = &settings;
 
-    GameObject& info = hud::Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!", {820, 700},
-                                  SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
-    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-120, 60}, Anchors::Bottom(),
-           [&hud] { hud.OnButton_PrivacyPolicy(); });
+    GameObject& info = hud::Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!",
+                                  {820, 700}, SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
+    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-120, 60},
+           Anchors::Bottom(), [&hud] { hud.OnButton_PrivacyPolicy(); });
     Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {120, 60}, Anchors::Bottom(),
            [&hud] { hud.OnButton_Info(); });
     hud.infoPanel = &info;
 
     GameObject& exit = hud::Panel(canvas, "exitPanel", "Do you want to leave?", {820, 600},
                                   SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
-    Button(hud::CardOf(exit), "buttonExitYes", "ui/panels/button_yes", {190, 190}, {-140, 60}, Anchors::Bottom(),
-           [&hud] { hud.OnButton_ExitYes(); });
+    Button(hud::CardOf(exit), "buttonExitYes", "ui/panels/button_yes", {190, 190}, {-140, 60},
+           Anchors::Bottom(), [&hud] { hud.OnButton_ExitYes(); });
     Button(hud::CardOf(exit), "buttonExitNo", "ui/panels/button_no", {190, 190}, {140, 60}, Anchors::Bottom(),
            [&hud] { hud.OnButton_ExitNo(); });
     hud.exitPanel = &exit;
@@ -120,7 +124,8 @@ void SettingsPanels::ToggleInfo(UIButtonHandler& hud) {
 void SettingsPanels::ToggleExit(UIButtonHandler& hud) {
     hud.PlayButtonSound();
     if (hud.isInfoPanelOpen) ToggleInfo(hud);
-    if (hud.isSettingsOpen) UIButtonHandler::SetPanel(hud.exitPanel, hud.isExitPanelOpen, !hud.isExitPanelOpen);
+    if (hud.isSettingsOpen)
+        UIButtonHandler::SetPanel(hud.exitPanel, hud.isExitPanelOpen, !hud.isExitPanelOpen);
 }
 
 void SettingsPanels::Sound(UIButtonHandler& hud) {

@@ -13,7 +13,8 @@ namespace game {
 using engine::ui::Anchors;
 
 void TopBar::Build(engine::GameObject& buttons, UIButtonHandler& hud) {
-    engine::ui::CreateImage(buttons, "TopBar", hud::Art("ui/hud/top_bar"), Anchors::StretchTop(), {0, 220}, {0, 0});
+    engine::ui::CreateImage(buttons, "TopBar", hud::Art("ui/hud/top_bar"), Anchors::StretchTop(), {0, 220},
+                            {0, 0});
     Wallet::CreateCounter(buttons, Anchors::TopLeft(), {24, -30});
     auto& xp = engine::ui::CreateImage(buttons, "XpBar", hud::Art("ui/hud/xp_bar_back"), Anchors::Top(),
                                        {340, 70}, {80, -70});
@@ -26,7 +27,8 @@ void TopBar::Build(engine::GameObject& buttons, UIButtonHandler& hud) {
     auto& star = engine::ui::CreateImage(xp.gameObject(), "LevelStar", hud::Art("ui/hud/level_star"),
                                          Anchors::Left(), {120, 120}, {-60, 0});
     const std::string level = std::to_string(XpLevel::LevelOf(XpLevel::Points()));
-    hud.textXpLevel = &hud::Label(star.gameObject(), "textXpLevel", level, 48, Anchors::Center(), {120, 120}, {0, 0});
+    hud.textXpLevel =
+        &hud::Label(star.gameObject(), "textXpLevel", level, 48, Anchors::Center(), {120, 120}, {0, 0});
     engine::ui::CreateButton(buttons, "buttonSettings", hud::Art("ui/hud/settings"), Anchors::TopRight(),
                              hud::HUD_BUTTON, {-24, -30}, [&hud] { hud.OnButton_Settings(); });
     engine::ui::CreateButton(buttons, "buttonLevels", hud::Art("ui/hud/levels"), Anchors::TopRight(),

@@ -5,11 +5,11 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIFactory.h"
-#include "game/progression/XpLevel.h"
 #include "game/frame/CircleCover.h"
+#include "game/progression/XpLevel.h"
+#include "game/ui/WardrobePictures.h"
 #include "game/ui/hud/LevelCompletePanel.h"
 #include "game/ui/hud/LevelUpSequence.h"
-#include "game/ui/WardrobePictures.h"
 
 namespace game {
 
@@ -139,7 +139,7 @@ void AddLevelStrip(GameObject& overlay, UIButtonHandler& hud, LevelUpSequence& s
 
 void AddRewardSlots(GameObject& card, LevelUpSequence& sequence, LevelCompletePanel& panel) {
     for (int i = 0; i < RewardSlots::SLOT_COUNT; ++i) {
-        const std::string n = std::to_string(i);
+        const std::string n = std::to_string(i + 1);
         const auto index = static_cast<size_t>(i);
         auto& slot =
             engine::ui::CreateImage(card, "Slot" + n, Art("ui/panel"), Anchors::Center(), SLOT,

@@ -3,8 +3,8 @@
 #include "game/characters/CharacterColliders.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/EnergyHandler.h"
-#include "game/ui/DialogueBalloon.h"
 #include "game/rooms/bathroom/BathRoom.h"
+#include "game/ui/DialogueBalloon.h"
 #include "game/ui/UIButtonHandler.h"
 #include "tests/game/characters/CharacterFixture.h"
 
@@ -90,10 +90,14 @@ TEST_F(CharacterFixture, AnOpenPurchaseQuestionHoldsOnlyTheTummyAndTheBabysCuddl
         const char* reaction;  // Idle: the tap waits for the answer
     };
     const Case cases[] = {
-        {300, "Head", Constants::SHORT_HEAD_PUNCH}, {300, "Tummy", Constants::IDLE},
-        {300, "Chest", Constants::PAMPERING},       {300, "Feet", Constants::LEGS_PUNCH},
-        {0, "Head", Constants::PUNCH_HEAD},         {0, "Tummy", Constants::IDLE},
-        {0, "Chest", Constants::IDLE},              {0, "Feet", Constants::FEET_JUMP},
+        {300, "Head", Constants::SHORT_HEAD_PUNCH},
+        {300, "Tummy", Constants::IDLE},
+        {300, "Chest", Constants::PAMPERING},
+        {300, "Feet", Constants::LEGS_PUNCH},
+        {0, "Head", Constants::PUNCH_HEAD},
+        {0, "Tummy", Constants::IDLE},
+        {0, "Chest", Constants::IDLE},
+        {0, "Feet", Constants::FEET_JUMP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + (c.xp ? " of the grown-up" : " of the baby"));

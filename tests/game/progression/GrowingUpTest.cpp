@@ -14,9 +14,9 @@
 #include "engine/storage/Prefs.h"
 #include "game/GameRegistration.h"
 #include "game/frame/AudioManager.h"
+#include "game/frame/CircleCover.h"
 #include "game/frame/Constants.h"
 #include "game/progression/growing/GrownUpTransformation.h"
-#include "game/frame/CircleCover.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/TestEngine.h"
 

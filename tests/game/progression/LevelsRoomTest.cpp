@@ -141,7 +141,7 @@ TEST(LevelsRoom, TheRewardsPanelListsFurnitureThenWardrobeAtMostThree) {
         room.slots.imageUnlockedItem[0]->sprite,
         engine::AssetRegistry::Get().GetSprite("Textures/Furnitures/BedRoom/Object03/Prefabs/Blue Bed"));
     EXPECT_TRUE(room.imageFade->activeSelf()) << "level 8 is not reached yet";
-    EXPECT_EQ(room.textCaption->text, LevelsRoom::CAPTION);
+    EXPECT_EQ(f.t->scenes().activeScene()->FindAll("textCaption", true).size(), 0u) << "no caption";
 
     room.OnButton_CloseRewardsPanel();  // the panel covers the map
     f.Tap(4);
@@ -152,7 +152,6 @@ TEST(LevelsRoom, TheRewardsPanelListsFurnitureThenWardrobeAtMostThree) {
     f.Tap(5);
     EXPECT_TRUE(f.ShownRewards().empty());
     EXPECT_TRUE(room.imageFade->activeSelf()) << "the current level counts as not yet unlocked";
-    EXPECT_EQ(room.textCaption->text, LevelsRoom::CAPTION_NO_REWARDS);
 }
 
 TEST(LevelsRoom, TheMapOpensFromARoomAndLeadsBackToIt) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/frame/Constants.h"
-#include "game/scenes/FirstStartScene.h"
 #include "game/progression/levels/RewardSlots.h"
+#include "game/scenes/FirstStartScene.h"
 #include "game/shop/Catalogues.h"
 #include "game/shop/FoodCategories.h"
 #include "game/shop/FurnitureSlots.h"

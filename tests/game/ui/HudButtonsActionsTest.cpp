@@ -9,8 +9,8 @@
 #include "game/characters/CharacterBaby.h"
 #include "game/progression/Wallet.h"
 #include "game/services/AdsManager.h"
-#include "game/ui/hud/AdvertisementPanel.h"
 #include "game/ui/FurnitureWindow.h"
+#include "game/ui/hud/AdvertisementPanel.h"
 #include "tests/game/ui/HudButtonsTestFixture.h"
 
 using engine::AdCallKind;
@@ -176,7 +176,7 @@ TEST(HudButtonsFreeCoins, AWatchedSimulatedVideoPaysOneHundredCoinsInTheNextFram
 
 engine::GameObject& Pet(int xp) {
     return xp < Constants::GROWNUP_LEVEL_THRESHOLD ? game::CharacterBaby::instance->gameObject()
-                                                 : game::Character::instance->gameObject();
+                                                   : game::Character::instance->gameObject();
 }
 
 TEST(HudButtonsFurniture, TheWindowTakesOverTheScreenAndHidesThePetOutsideTheBedroom) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/rooms/bathroom/BathRoom.h"
-#include "game/ui/hud/AdvertisementPanel.h"
 #include "game/ui/SlidingPanel.h"
+#include "game/ui/hud/AdvertisementPanel.h"
 #include "tests/game/ui/HudButtonsTestFixture.h"
 
 using game::Constants;

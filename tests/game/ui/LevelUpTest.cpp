@@ -20,11 +20,11 @@
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
 #include "game/scenes/RoomScene.h"
+#include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/LevelCompletePanel.h"
 #include "game/ui/hud/LevelUpSequence.h"
-#include "game/ui/UIButtonHandler.h"
-#include "tests/game/progression/FakeLevelRewards.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/progression/FakeLevelRewards.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Prefs;
