@@ -8,6 +8,8 @@
 #include "game/frame/FirstStartScene.h"
 #include "game/frame/RoomShell.h"
 #include "game/frame/SplashScene.h"
+#include "game/minigames/hub/MiniGamesScene.h"
+#include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/progression/growing/GrowingUpRoomScene.h"
 #include "game/progression/levels/LevelsRoomScene.h"
 #include "game/rooms/RoomScene.h"
@@ -35,9 +37,7 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::FOOD_SHOP, "rooms/kitchen"},
         {C::TUTORIAL, "rooms/living_room"},
         {C::PUZZLE, "rooms/generic_room"},
-        {C::MINIGAMES, "rooms/playground"},
         {C::MINI_GAME_1, "rooms/generic_room"},
-        {C::MINI_GAME_2, "rooms/generic_room"},
         {C::MINI_GAME_3, "rooms/generic_room"},
         {C::MINI_GAME_4, "rooms/generic_room"},
         {C::MINI_GAME_5, "rooms/generic_room"},
@@ -61,6 +61,8 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::FIRST_START_SCENE, BuildFirstStartScene);
     scenes.Register(C::LEVELS_ROOM, BuildLevelsRoom);
     scenes.Register(C::GROWING_UP_ROOM, BuildGrowingUpRoom);
+    scenes.Register(C::MINIGAMES, BuildMiniGamesScene);
+    scenes.Register(C::MINI_GAME_2, BuildMiniGame2Scene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
@@ -72,8 +74,8 @@ void RegisterGame(engine::Engine& engine) {
             scenes.Register(name, [room](engine::Scene& scene) { BuildRoomShell(scene, room.backdrop); });
     }
     // The splash first, the living room at position 1 (every later launch starts there).
-    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
-                                      C::GROWING_UP_ROOM};
+    std::vector<std::string> build = {C::SPLASH,          C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
+                                      C::GROWING_UP_ROOM, C::MINIGAMES,  C::MINI_GAME_2};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));

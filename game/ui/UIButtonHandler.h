@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LoadingOverlay.h"
+#include "game/frame/SelectStore.h"
 #include "game/frame/SoundSwitch.h"
 #include "game/ui/Item.h"
 
@@ -82,6 +83,7 @@ class UIButtonHandler : public engine::Component {
     std::string privacyAddress;
     std::string bundleIdentifier;
     std::string channelName;
+    SelectStore Store = SelectStore::Google_Play;
 
     bool isSettingsOpen = false;
     bool isInfoPanelOpen = false;
