@@ -45,10 +45,12 @@ engine::Button& RoundButton(GameObject& parent, const std::string& name, const s
                                     [&ui, operation] { (ui.*operation)(); });
 }
 
+// White with an outline over the board; ink on the white cards.
 engine::Text& Number(GameObject& parent, const std::string& name, float size, Anchors anchors, Vector2 box,
-                     Vector2 position) {
-    auto& text = engine::ui::CreateText(parent, name, "0", size, anchors, box, position, Color::White());
-    text.outlineWidth = 6;
+                     Vector2 position, bool onCard = false) {
+    auto& text = engine::ui::CreateText(parent, name, "0", size, anchors, box, position,
+                                        onCard ? INK : Color::White());
+    text.outlineWidth = onCard ? 0.0f : 6.0f;
     text.raycastTarget = false;
     return text;
 }
@@ -108,7 +110,7 @@ void BuildInfoPanels(GameObject& canvas, Ui& ui) {
 
     ui.highScorePanel = &Panel(canvas, "highScorePanel", card);
     Picture(*card, "Trophy", "minigames/snake/ui/trophy", Anchors::Center(), {300, 300}, {0, 150});
-    ui.highScoreText = &Number(*card, "highScoreText", 120, Anchors::Center(), {700, 160}, {0, -70});
+    ui.highScoreText = &Number(*card, "highScoreText", 120, Anchors::Center(), {700, 160}, {0, -70}, true);
     RoundButton(*card, "buttonHome2", "minigames/snake/ui/home", Anchors::Bottom(), ROUND, {0, 40}, ui,
                 &Ui::OnButton_Home);
 }
@@ -162,10 +164,11 @@ void BuildGameOverPanel(GameObject& canvas, Ui& ui) {
     ui.gameOverPanel = &Panel(canvas, "gameOverPanel", card, 0.3f);
     Picture(*card, "Face", "minigames/snake/head_sad", Anchors::Top(), {220, 220}, {0, -50});
     Picture(*card, "ScoreIcon", "minigames/snake/food1", Anchors::Center(), {120, 120}, {-200, 40});
-    ui.gameoverScoreText = &Number(*card, "gameoverScoreText", 96, Anchors::Center(), {300, 130}, {60, 40});
+    ui.gameoverScoreText =
+        &Number(*card, "gameoverScoreText", 96, Anchors::Center(), {300, 130}, {60, 40}, true);
     Picture(*card, "Trophy", "minigames/snake/ui/trophy", Anchors::Center(), {120, 120}, {-200, -110});
     ui.gameOverHighScoreText =
-        &Number(*card, "gameOverHighScoreText", 72, Anchors::Center(), {300, 110}, {60, -110});
+        &Number(*card, "gameOverHighScoreText", 72, Anchors::Center(), {300, 110}, {60, -110}, true);
     RoundButton(*card, "buttonReplay", "minigames/snake/ui/replay", Anchors::Bottom(), ROUND, {-120, 40}, ui,
                 &Ui::OnButton_Replay);
     RoundButton(*card, "buttonHome3", "minigames/snake/ui/home", Anchors::Bottom(), ROUND, {120, 40}, ui,
