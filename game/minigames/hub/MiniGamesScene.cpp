@@ -17,7 +17,7 @@ using engine::ui::Anchors;
 
 namespace {
 
-constexpr Vector2 CARD_SIZE{430, 430};
+constexpr Vector2 CARD_SIZE{400, 400};
 constexpr Vector2 APP_SIZE{190, 190};
 
 struct GameCard {
@@ -28,11 +28,11 @@ struct GameCard {
 
 // Two columns of pictures, the fifth game alone on the last row.
 constexpr std::array<GameCard, 5> CARDS = {{
-    {"minigames/hub/game1", {-250, 500}, &MiniGames::OnButton_MiniGame1},
-    {"minigames/hub/game2", {250, 500}, &MiniGames::OnButton_MiniGame2},
-    {"minigames/hub/game3", {-250, 40}, &MiniGames::OnButton_MiniGame3},
-    {"minigames/hub/game4", {250, 40}, &MiniGames::OnButton_MiniGame4},
-    {"minigames/hub/game5", {0, -420}, &MiniGames::OnButton_MiniGame5},
+    {"minigames/hub/game1", {-225, 400}, &MiniGames::OnButton_MiniGame1},
+    {"minigames/hub/game2", {225, 400}, &MiniGames::OnButton_MiniGame2},
+    {"minigames/hub/game3", {-225, -40}, &MiniGames::OnButton_MiniGame3},
+    {"minigames/hub/game4", {225, -40}, &MiniGames::OnButton_MiniGame4},
+    {"minigames/hub/game5", {0, -480}, &MiniGames::OnButton_MiniGame5},
 }};
 
 struct OtherApp {
@@ -43,8 +43,8 @@ struct OtherApp {
 
 // The publisher's other apps, each opening its store page.
 constexpr std::array<OtherApp, 2> OTHER_APPS = {{
-    {"minigames/hub/app1", "studio.lumi.colouring", {-380, -420}},
-    {"minigames/hub/app2", "studio.lumi.puzzle", {380, -420}},
+    {"minigames/hub/app1", "studio.lumi.colouring", {-370, -480}},
+    {"minigames/hub/app2", "studio.lumi.puzzle", {370, -480}},
 }};
 
 }  // namespace
@@ -59,7 +59,7 @@ void BuildMiniGamesScene(engine::Scene& scene) {
     engine::ui::CreateButton(canvas, "buttonClose", assets.GetSprite("ui/hud/back"), Anchors::TopLeft(),
                              {170, 170}, {30, -40}, [&menu] { menu.OnButton_Close(); });
     engine::ui::CreateImage(canvas, "Title", assets.GetSprite("minigames/hub/title"), Anchors::Top(),
-                            {520, 230}, {0, -30})
+                            {440, 195}, {0, -20})
         .raycastTarget = false;
     for (size_t i = 0; i < CARDS.size(); ++i) {
         const GameCard& card = CARDS[i];
