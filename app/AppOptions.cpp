@@ -21,6 +21,7 @@ const char* UsageText() {
            "  --script FILE       run an automation script headless and exit (see docs/automation.md)\n"
            "  --screenshot FILE   write a PNG of the last frame before exiting\n"
            "  --frames N          run N frames and exit\n"
+           "  --size WxH          screen size in pixels, portrait (e.g. 1080x1920)\n"
            "  --monkey N          N frames of random touches and presses; exits 0 unless something broke\n"
            "  --help              this text\n";
 }
@@ -59,6 +60,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
             o.seedGiven = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--frames" || a == "--monkey") {
             if (!value(v)) return std::nullopt;
             int n = 0;

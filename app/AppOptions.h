@@ -20,6 +20,8 @@ struct AppOptions {
     std::string screenshot;
     int frames = -1;
     int monkey = -1;
+    int width = 0;  // screen size in pixels (--size); 0 keeps the platform's own
+    int height = 0;
 };
 
 // Parses argv; on a bad option returns nothing and sets error to one line for the player.

@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     engine::PlatformOptions platformOptions;
     platformOptions.headless = options.headless;
     platformOptions.title = settings.app.productName;
+    if (options.width > 0) {
+        platformOptions.windowWidth = options.width;
+        platformOptions.windowHeight = options.height;
+    }
     platformOptions.assetDirectories = {assetRoot.string()};
     auto platform = engine::CreateSdlPlatform(platformOptions);
     if (!platform) {

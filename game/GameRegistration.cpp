@@ -13,6 +13,8 @@
 #include "game/scenes/RoomShell.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/scenes/SplashScene.h"
+#include "game/minigames/hub/MiniGamesScene.h"
+#include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {
@@ -28,9 +30,7 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::FOOD_SHOP, "rooms/kitchen"},
         {C::TUTORIAL, "rooms/living_room"},
         {C::PUZZLE, "rooms/generic_room"},
-        {C::MINIGAMES, "rooms/playground"},
         {C::MINI_GAME_1, "rooms/generic_room"},
-        {C::MINI_GAME_2, "rooms/generic_room"},
         {C::MINI_GAME_3, "rooms/generic_room"},
         {C::MINI_GAME_4, "rooms/generic_room"},
         {C::MINI_GAME_5, "rooms/generic_room"},
@@ -47,6 +47,8 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::FIRST_START_SCENE, BuildFirstStartScene, FIRST_START_BACKGROUND);
     RegisterScene(scenes, C::LEVELS_ROOM, BuildLevelsRoom);
     RegisterScene(scenes, C::GROWING_UP_ROOM, BuildGrowingUpRoom, GROWING_UP_SKY);
+    RegisterScene(scenes, C::MINIGAMES, BuildMiniGamesScene, MINIGAMES_BACKGROUND);
+    RegisterScene(scenes, C::MINI_GAME_2, BuildMiniGame2Scene, MINI_GAME_2_BACKGROUND);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     for (const Room& room : Rooms::All())
@@ -58,7 +60,7 @@ void RegisterGame(engine::Engine& engine) {
     // The splash first, the living room at position 1 (every later launch starts there), then the other
     // rooms in table order and the scenes still to come.
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
-                                      C::GROWING_UP_ROOM};
+                                      C::GROWING_UP_ROOM, C::MINIGAMES,  C::MINI_GAME_2};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
     for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);

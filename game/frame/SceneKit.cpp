@@ -21,6 +21,11 @@ engine::Camera& AddMainCamera(engine::Scene& scene, engine::Color background) {
     return camera;
 }
 
+engine::Camera* MainCameraOf(engine::Scene& scene) {
+    engine::GameObject* object = scene.Find("Main Camera");
+    return object ? object->GetComponent<engine::Camera>() : nullptr;
+}
+
 engine::GameObject& AddBackdrop(engine::Scene& scene, const std::string& spritePath, std::string name) {
     engine::GameObject& object = scene.CreateObject(std::move(name));
     auto& renderer =

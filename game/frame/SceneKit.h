@@ -15,6 +15,8 @@ constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 9.6f;
 constexpr float PIXELS_PER_UNIT = 100.0f;
 
 engine::Camera& AddMainCamera(engine::Scene& scene, engine::Color background = engine::Color::Hex(0xFFE7C2));
+// The camera AddMainCamera put into the scene (null if there is none), for scenes that change its view.
+engine::Camera* MainCameraOf(engine::Scene& scene);
 // A picture from the asset folder ("rooms/kitchen") behind everything, covering the view.
 engine::GameObject& AddBackdrop(engine::Scene& scene, const std::string& spritePath,
                                 std::string name = "Background");

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/LoadingOverlay.h"
 #include "game/frame/RoomHud.h"
+#include "game/frame/SelectStore.h"
 #include "game/frame/SoundSwitch.h"
 #include "game/ui/Item.h"
 
@@ -84,6 +85,7 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     std::string privacyAddress;
     std::string bundleIdentifier;
     std::string channelName;
+    SelectStore Store = SelectStore::Google_Play;
 
     bool isSettingsOpen = false;
     bool isInfoPanelOpen = false;

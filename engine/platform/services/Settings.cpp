@@ -146,6 +146,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
     settings.store.googlePlayDetailsPrefix = reader.Address(store, "store.googlePlayDetailsPrefix");
     settings.store.googlePlayDeveloperPrefix = reader.Address(store, "store.googlePlayDeveloperPrefix");
     settings.store.amazonAppPrefix = reader.Address(store, "store.amazonAppPrefix");
+    settings.store.selected = reader.String(store, "store.selected");
+    if (settings.store.selected != "Google_Play" && settings.store.selected != "Amazon_Store" &&
+        settings.store.selected != "App_Store")
+        reader.Fail("store.selected", "must be Google_Play, Amazon_Store or App_Store");
 
     const json& links = reader.Object(root, "links");
     settings.publisherPageAddress = reader.Address(links, "links.publisherPage");

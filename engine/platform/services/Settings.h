@@ -17,6 +17,8 @@ struct Settings {
         std::string googlePlayDetailsPrefix;
         std::string googlePlayDeveloperPrefix;
         std::string amazonAppPrefix;
+        // Which store this build is sold in: "Google_Play", "Amazon_Store" or "App_Store".
+        std::string selected;
     };
     struct PrimaryAds {
         std::string appId;
