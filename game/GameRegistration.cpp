@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/colouring/scenes/ColoringBookScenes.h"
 #include "game/frame/Constants.h"
 #include "game/frame/FirstStartScene.h"
 #include "game/frame/RoomShell.h"
@@ -41,7 +42,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::MINI_GAME_3, "rooms/generic_room"},
         {C::MINI_GAME_4, "rooms/generic_room"},
         {C::MINI_GAME_5, "rooms/generic_room"},
-        {C::COLORING_BOOK_MAIN_MENU, "rooms/generic_room"},
     };
     return scenes;
 }
@@ -76,6 +76,10 @@ void RegisterGame(engine::Engine& engine) {
                                       C::GROWING_UP_ROOM};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
+    colouring::RegisterColoringBookScenes(scenes);
+    int bookScenes = 0;
+    const char* const* book = colouring::ColoringBookSceneNames(bookScenes);
+    build.insert(build.end(), book, book + bookScenes);
     scenes.SetBuildList(std::move(build));
 }
 
