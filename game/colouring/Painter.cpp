@@ -67,7 +67,7 @@ void Painter::Start() {
     tex = engine::Texture::Create(texWidth, texHeight);
     tex->filterMode = engine::FilterMode::Point;
     tex->Apply();
-    brushPool = gameObject().GetComponentInChildren<BrushPool>(true);
+    if (!brushPool) brushPool = gameObject().GetComponentInChildren<BrushPool>(true);
     ChangeBrushSize(startBrushSize);
     selectedColor = startColor;
     TintStamps(startColor);

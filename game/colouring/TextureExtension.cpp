@@ -54,31 +54,30 @@ int64_t SpanFill(int width, int height, int x, int y, Inside inside, Paint paint
             paint(base + static_cast<size_t>(i));
             --i;
         }
-        painted += x1 - 1 - i;
-        int left;
-        if (i < x1) {
-            left = i + 1;
+        painted += x1 - i;
+        // Nothing under the parent's left end: look for the next run under the parent first.
+        bool skip = i >= x1;
+        int left = i + 1;
+        if (!skip) {
             if (left < x1) push(row, left, x1 - 1, -s.dy);  // the run turns back under the parent
             i = x1 + 1;
-        } else {
-            // The pixel below the parent's left end is not inside: look for the next run under it.
+        }
+        do {
+            if (!skip) {
+                const int start = i;
+                while (i < width && inside(base + static_cast<size_t>(i))) {
+                    paint(base + static_cast<size_t>(i));
+                    ++i;
+                }
+                painted += i - start;
+                push(row, left, i - 1, s.dy);
+                if (i > x2 + 1) push(row, x2 + 1, i - 1, -s.dy);  // overhang to the right of the parent
+            }
+            skip = false;
             for (++i; i <= x2 && !inside(base + static_cast<size_t>(i)); ++i) {
             }
             left = i;
-        }
-        while (i <= x2) {
-            const int start = i;
-            while (i < width && inside(base + static_cast<size_t>(i))) {
-                paint(base + static_cast<size_t>(i));
-                ++i;
-            }
-            painted += i - start;
-            push(row, left, i - 1, s.dy);
-            if (i > x2 + 1) push(row, x2 + 1, i - 1, -s.dy);  // overhang to the right of the parent
-            for (++i; i <= x2 && !inside(base + static_cast<size_t>(i)); ++i) {
-            }
-            left = i;
-        }
+        } while (i <= x2);
     }
     return painted;
 }
