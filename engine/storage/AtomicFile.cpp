@@ -15,7 +15,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<ui
     std::error_code ec;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out)
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             out.close();

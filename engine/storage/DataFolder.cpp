@@ -14,7 +14,8 @@ bool DataFolder::IsPlainName(std::string_view name) {
     return true;
 }
 
-std::optional<std::filesystem::path> DataFolder::FileIn(std::string_view folder, std::string_view fileName) const {
+std::optional<std::filesystem::path> DataFolder::FileIn(std::string_view folder,
+                                                        std::string_view fileName) const {
     if (!IsPlainName(fileName) || (!folder.empty() && !IsPlainName(folder))) return std::nullopt;
     std::filesystem::path path = root_;
     if (!folder.empty()) path /= std::string(folder);

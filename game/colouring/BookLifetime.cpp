@@ -11,7 +11,8 @@ void BookLifetime::Attach(engine::Component& owner) {
     owner_ = &owner;
     owner.engine().DontDestroyOnLoad(owner.gameObject());
     listener_ = owner.engine().scenes().AddSceneLoadedListener([this](engine::Scene& s) {
-        if (owner_ && !Persistent::IsColoringBookScene(s.name())) owner_->engine().Destroy(&owner_->gameObject());
+        if (owner_ && !Persistent::IsColoringBookScene(s.name()))
+            owner_->engine().Destroy(&owner_->gameObject());
     });
 }
 

@@ -17,12 +17,18 @@ engine::Color HsbColor::ToRgb() const {
     const float q = val * (1.0f - sat * f);
     const float t = val * (1.0f - sat * (1.0f - f));
     switch (sector) {
-        case 0: return {val, t, p, a};
-        case 1: return {q, val, p, a};
-        case 2: return {p, val, t, a};
-        case 3: return {p, q, val, a};
-        case 4: return {t, p, val, a};
-        default: return {val, p, q, a};
+        case 0:
+            return {val, t, p, a};
+        case 1:
+            return {q, val, p, a};
+        case 2:
+            return {p, val, t, a};
+        case 3:
+            return {p, q, val, a};
+        case 4:
+            return {t, p, val, a};
+        default:
+            return {val, p, q, a};
     }
 }
 

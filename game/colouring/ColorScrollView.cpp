@@ -12,7 +12,9 @@ void ColorScrollView::OnEnable() {
     subscriptions_.Add(ColoringBookGameController::FillEnter, [this] { ChangeIconsToBucket(); });
 }
 
-void ColorScrollView::OnDisable() { subscriptions_.Clear(); }
+void ColorScrollView::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void ColorScrollView::Start() {
     if (!content || !colorBtn) return;

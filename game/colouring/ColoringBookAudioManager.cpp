@@ -27,7 +27,9 @@ void ColoringBookAudioManager::OnEnable() {
     if (instance == this) lifetime_.Attach(*this);
 }
 
-void ColoringBookAudioManager::OnDisable() { lifetime_.Detach(); }
+void ColoringBookAudioManager::OnDisable() {
+    lifetime_.Detach();
+}
 
 void ColoringBookAudioManager::Start() {
     if (instance != this || !mixer) return;
@@ -57,9 +59,13 @@ float ColoringBookAudioManager::Toggle(const char* parameter, float startVol) {
     return next;
 }
 
-void ColoringBookAudioManager::ToggleBackgroundMute() { savedBackgroundVol = Toggle(BACKGROUND_VOL, startBackgroundVol); }
+void ColoringBookAudioManager::ToggleBackgroundMute() {
+    savedBackgroundVol = Toggle(BACKGROUND_VOL, startBackgroundVol);
+}
 
-void ColoringBookAudioManager::ToggleSfxMute() { savedSfxVol = Toggle(SFX_VOL, startSfxVol); }
+void ColoringBookAudioManager::ToggleSfxMute() {
+    savedSfxVol = Toggle(SFX_VOL, startSfxVol);
+}
 
 void ColoringBookAudioManager::PlayHint() {
     if (instance) instance->PlaySound(instance->hint);

@@ -30,8 +30,8 @@ void ColoringBookGameController::Start() {
         StartCoroutine(LoadSavedPicture(persistent->savedPicPath));
     // From the chooser (and free drawing from the menu) the painter's own start shows the blank picture.
     if (outlineQuadRenderer)
-        outlineQuadRenderer->sprite =
-            engine::AssetRegistry::Get().GetSprite(Persistent::PicturePath(selectedImage, Persistent::OUTLINESUFFIX));
+        outlineQuadRenderer->sprite = engine::AssetRegistry::Get().GetSprite(
+            Persistent::PicturePath(selectedImage, Persistent::OUTLINESUFFIX));
 }
 
 engine::Task ColoringBookGameController::LoadSavedPicture(std::string path) {
@@ -40,7 +40,8 @@ engine::Task ColoringBookGameController::LoadSavedPicture(std::string path) {
     std::vector<uint8_t> bytes;
     engine::TexturePtr picture;
     if (engine::ReadWholeFile(path, bytes)) picture = engine::Texture::LoadPNG(bytes);
-    if (!picture || picture->width() != Persistent::PICTURE_WIDTH || picture->height() != Persistent::PICTURE_HEIGHT) {
+    if (!picture || picture->width() != Persistent::PICTURE_WIDTH ||
+        picture->height() != Persistent::PICTURE_HEIGHT) {
         engine::Log::Warning("the colouring book cannot open the saved picture " + path);
         co_return;
     }

@@ -19,14 +19,18 @@ Notification ColoringBookInputManager::OnPanning;
 Notification ColoringBookInputManager::OnEyedropper;
 
 namespace {
-bool Ends(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool Ends(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
 }  // namespace
 
 void ColoringBookInputManager::OnEnable() {
     subscriptions_.Add(ColoringBookGameController::FillEnter, [this] { OnFillEnter(); });
 }
 
-void ColoringBookInputManager::OnDisable() { subscriptions_.Clear(); }
+void ColoringBookInputManager::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void ColoringBookInputManager::PanEndCheck() {
     const engine::Input& in = input();
@@ -65,7 +69,8 @@ void ColoringBookInputManager::Update() {
             case Mode::Fill: {
                 const float height = static_cast<float>(engine().screen().height);
                 const engine::Vector2 moved = currentTouchPos - lastTouchPos;
-                if (lastTouchPos != engine::Vector2{} && moved.x * moved.x + moved.y * moved.y > panDeadzone * height) {
+                if (lastTouchPos != engine::Vector2{} &&
+                    moved.x * moved.x + moved.y * moved.y > panDeadzone * height) {
                     tempZooming = true;
                     gameController->currentMode = Mode::Zoom;
                     if (pinchZoom) pinchZoom->PanStart();
@@ -77,8 +82,10 @@ void ColoringBookInputManager::Update() {
                 break;
             }
             case Mode::Brush:
-                if (!Ends(primary.phase)) OnPressedBrush.Raise();
-                else OnClickUpBrush.Raise();
+                if (!Ends(primary.phase))
+                    OnPressedBrush.Raise();
+                else
+                    OnClickUpBrush.Raise();
                 break;
             case Mode::Zoom:
                 if (in.touchCount() >= 2) {

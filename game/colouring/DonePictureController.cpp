@@ -33,7 +33,8 @@ void DonePictureController::Update() {
 
 void DonePictureController::GoBack() {
     ColoringBookAudioManager::PlayHint();
-    const std::string back = Persistent::lastScene.empty() ? Persistent::MAIN_MENU_SCENE_NAME : Persistent::lastScene;
+    const std::string back =
+        Persistent::lastScene.empty() ? Persistent::MAIN_MENU_SCENE_NAME : Persistent::lastScene;
     MyUtils::ChangeScene(back);
 }
 

@@ -67,7 +67,8 @@ engine::Task GalleryController::LoadThumbnails(std::vector<std::filesystem::path
         engine::TexturePtr picture;
         if (engine::ReadWholeFile(files[i], bytes)) picture = engine::Texture::LoadPNG(bytes);
         if (!picture) {
-            engine::Log::Warning("the gallery skips a picture it cannot read: " + files[i].filename().string());
+            engine::Log::Warning("the gallery skips a picture it cannot read: " +
+                                 files[i].filename().string());
             continue;
         }
         picture->filterMode = engine::FilterMode::Point;
@@ -85,7 +86,9 @@ void GalleryController::OpenForColouring(const std::string& path) {
     persistent->PaintSavedImage(path, picture);
 }
 
-void GalleryController::LoadFile() { OpenForColouring(selectedPath); }
+void GalleryController::LoadFile() {
+    OpenForColouring(selectedPath);
+}
 
 void GalleryController::ViewFile() {
     ColoringBookAudioManager::PlayHint();

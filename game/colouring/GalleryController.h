@@ -44,7 +44,8 @@ class GalleryController : public engine::Component {
   private:
     void FillList();
     void ClearList();
-    engine::Task LoadThumbnails(std::vector<std::filesystem::path> files, std::vector<engine::GameObject*> entries);
+    engine::Task LoadThumbnails(std::vector<std::filesystem::path> files,
+                                std::vector<engine::GameObject*> entries);
 };
 
 }  // namespace game::colouring

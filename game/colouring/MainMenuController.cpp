@@ -17,12 +17,14 @@ void MainMenuController::RefreshSoundIcons() {
     const auto* sounds = ColoringBookAudioManager::instance;
     if (!sounds) return;
     if (musicBtn)
-        musicBtn->sprite = sounds->savedBackgroundVol != sounds->startBackgroundVol ? musicOffSprite : musicOnSprite;
+        musicBtn->sprite =
+            sounds->savedBackgroundVol != sounds->startBackgroundVol ? musicOffSprite : musicOnSprite;
     if (sfxBtn) sfxBtn->sprite = sounds->savedSfxVol != sounds->startSfxVol ? sfxOffSprite : sfxOnSprite;
 }
 
 void MainMenuController::AddEntryEnergy() {
-    if (EnergyHandler::instance) EnergyHandler::instance->AddEnergy(Constants::LIVINGROOM_ENERGY, ENTRY_ENERGY);
+    if (EnergyHandler::instance)
+        EnergyHandler::instance->AddEnergy(Constants::LIVINGROOM_ENERGY, ENTRY_ENERGY);
 }
 
 void MainMenuController::LoadScene(const std::string& sceneName) {
@@ -48,7 +50,8 @@ void MainMenuController::ToggleSfx() {
 }
 
 void MainMenuController::ToggleSoundPanel() {
-    if (SoundPanelAnimator) SoundPanelAnimator->SetBool(SOUND_PANEL_FLAG, !SoundPanelAnimator->GetBool(SOUND_PANEL_FLAG));
+    if (SoundPanelAnimator)
+        SoundPanelAnimator->SetBool(SOUND_PANEL_FLAG, !SoundPanelAnimator->GetBool(SOUND_PANEL_FLAG));
 }
 
 void MainMenuController::OnButton_Exit() {

@@ -32,7 +32,9 @@ class Notification {
 // Subscriptions a component holds while enabled; dropping them removes its handlers.
 class Subscriptions {
   public:
-    void Add(Notification& n, std::function<void()> handler) { held_.emplace_back(&n, n.Add(std::move(handler))); }
+    void Add(Notification& n, std::function<void()> handler) {
+        held_.emplace_back(&n, n.Add(std::move(handler)));
+    }
     void Clear() {
         for (auto& [n, id] : held_) n->Remove(id);
         held_.clear();

@@ -27,9 +27,11 @@ using engine::Vector3;
 
 namespace {
 
-ColoringBookAudioManager* Sounds() { return ColoringBookAudioManager::instance; }
+ColoringBookAudioManager* Sounds() {
+    return ColoringBookAudioManager::instance;
+}
 
-void Play(engine::AudioSource* ColoringBookAudioManager::* which) {
+void Play(engine::AudioSource* ColoringBookAudioManager::*which) {
     if (auto* s = Sounds()) s->PlaySound(s->*which);
 }
 
@@ -53,12 +55,15 @@ void Painter::OnEnable() {
     subscriptions_.Add(IM::OnEyedropper, [this] { Eyedropper(); });
 }
 
-void Painter::OnDisable() { subscriptions_.Clear(); }
+void Painter::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void Painter::Start() {
     persistent_ = Persistent::instance;
     if (persistent_) selectedImage = persistent_->selectedImage;
-    auto sprite = engine::AssetRegistry::Get().GetSprite(Persistent::PicturePath(selectedImage, Persistent::WHITESUFFIX));
+    auto sprite = engine::AssetRegistry::Get().GetSprite(
+        Persistent::PicturePath(selectedImage, Persistent::WHITESUFFIX));
     startTexture = CopyOf(*sprite->texture());
     ShowOnCanvas(startTexture);
     if (canvasTexture) canvasTexture->filterMode = engine::FilterMode::Point;
@@ -113,7 +118,9 @@ void Painter::HandleBrushEnter() {
     tempColor = Color::White();
 }
 
-void Painter::HandleFillEnter() { HandleBrushEnter(); }
+void Painter::HandleFillEnter() {
+    HandleBrushEnter();
+}
 
 void Painter::ChangeBrushSize(float size) {
     brushSize = size;
@@ -189,7 +196,8 @@ engine::TexturePtr Painter::Bake() {
         baked = render->ReadPixels(*canvasTexture, 0, 0, texWidth, texHeight, *picture);
     }
     if (!baked) {
-        if (!warnedNoReadBack_) engine::Log::Warning("the colouring canvas cannot be read back; strokes are not kept");
+        if (!warnedNoReadBack_)
+            engine::Log::Warning("the colouring canvas cannot be read back; strokes are not kept");
         warnedNoReadBack_ = true;
         if (auto shown = CanvasPicture()) picture = CopyOf(*shown);
     }
@@ -223,7 +231,8 @@ void Painter::Undo() {
 void Painter::ShowUndoMessage() {
     if (!undoText) return;
     if (auto* text = undoText->GetComponentInChildren<engine::Text>(true))
-        text->SetText(undoList.empty() ? std::string(NO_MORE_UNDO) : std::to_string(undoList.size()) + UNDO_STEPS_LEFT);
+        text->SetText(undoList.empty() ? std::string(NO_MORE_UNDO)
+                                       : std::to_string(undoList.size()) + UNDO_STEPS_LEFT);
     if (auto* animator = undoText->GetComponent<engine::Animator>()) animator->SetTrigger(UNDO_TRIGGER);
 }
 
@@ -248,7 +257,8 @@ void Painter::RunFloodFill() {
 void Painter::FillAt(int x, int y, Color color) {
     if (!startTexture || x < 0 || y < 0 || x >= texWidth || y >= texHeight) return;
     // Taps on the lines themselves change nothing; pure black is kept for the lines.
-    if (startTexture->GetPixel32(x, y) == Color32{0, 0, 0, 255} || Color32::From(color) == Color32{0, 0, 0, 255})
+    if (startTexture->GetPixel32(x, y) == Color32{0, 0, 0, 255} ||
+        Color32::From(color) == Color32{0, 0, 0, 255})
         return;
     PushUndo();
     tex = Bake();
@@ -261,8 +271,9 @@ void Painter::Eyedropper() {
     hit = MyUtils::MouseToWorldHit();
     auto shown = CanvasPicture();
     if (!hit || !shown || !canvasTexture) return;
-    const Color picked = shown->GetPixel(static_cast<int>(hit.textureCoord.x * static_cast<float>(canvasTexture->width())),
-                                         static_cast<int>(hit.textureCoord.y * static_cast<float>(canvasTexture->height())));
+    const Color picked =
+        shown->GetPixel(static_cast<int>(hit.textureCoord.x * static_cast<float>(canvasTexture->width())),
+                        static_cast<int>(hit.textureCoord.y * static_cast<float>(canvasTexture->height())));
     // The tick sounds only when the picked colour changes, not on every frame the finger rests.
     const Color before = selectedColor;
     if (TextureExtension::SameColor(picked, Color::Clear())) return;

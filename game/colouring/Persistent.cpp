@@ -22,7 +22,9 @@ void Persistent::OnEnable() {
     if (instance == this) lifetime_.Attach(*this);
 }
 
-void Persistent::OnDisable() { lifetime_.Detach(); }
+void Persistent::OnDisable() {
+    lifetime_.Detach();
+}
 
 void Persistent::SetSelectedImageAndPaint(int i) {
     selectedImage = i;

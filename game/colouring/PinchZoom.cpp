@@ -17,7 +17,9 @@ void PinchZoom::OnEnable() {
     subscriptions_.Add(ColoringBookInputManager::OnPanning, [this] { RunPan(); });
 }
 
-void PinchZoom::OnDisable() { subscriptions_.Clear(); }
+void PinchZoom::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void PinchZoom::Start() {
     if (!mainCamera) mainCamera = gameObject().GetComponent<engine::Camera>();
@@ -42,10 +44,12 @@ void PinchZoom::RunZoom() {
     if (!mainCamera || in.touchCount() < 2) return;
     const engine::Touch& a = in.GetTouch(0);
     const engine::Touch& b = in.GetTouch(1);
-    const float before = engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    const float before =
+        engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
     const float now = engine::Vector2::Distance(a.position, b.position);
     // Screen pixels to world units, so the pinch feels the same on every screen.
-    const float unitsPerPixel = 2.0f * mainCamera->orthographicSize / static_cast<float>(engine().screen().height);
+    const float unitsPerPixel =
+        2.0f * mainCamera->orthographicSize / static_cast<float>(engine().screen().height);
     mainCamera->orthographicSize += (before - now) * orthoZoomSpeed * unitsPerPixel;
     mainCamera->orthographicSize = std::clamp(mainCamera->orthographicSize, minZoom, maxZoom);
 }

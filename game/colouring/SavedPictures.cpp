@@ -65,7 +65,9 @@ int SavedPictures::PictureOf(const std::string& path) {
     return picture;
 }
 
-fs::path SavedPictures::Folder() const { return dataFolder_.root() / FOLDER; }
+fs::path SavedPictures::Folder() const {
+    return dataFolder_.root() / FOLDER;
+}
 
 std::optional<fs::path> SavedPictures::NextFreePath(int picture) const {
     if (picture < 0 || picture > Persistent::PICTURE_COUNT) return std::nullopt;

@@ -9,9 +9,10 @@
 namespace game::colouring {
 
 inline void SortByName(std::vector<engine::SpritePtr>& sprites) {
-    std::stable_sort(sprites.begin(), sprites.end(), [](const engine::SpritePtr& a, const engine::SpritePtr& b) {
-        return (a ? a->name : std::string()) < (b ? b->name : std::string());
-    });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const engine::SpritePtr& a, const engine::SpritePtr& b) {
+                         return (a ? a->name : std::string()) < (b ? b->name : std::string());
+                     });
 }
 
 }  // namespace game::colouring

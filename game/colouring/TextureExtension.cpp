@@ -82,7 +82,9 @@ int64_t SpanFill(int width, int height, int x, int y, Inside inside, Paint paint
     return painted;
 }
 
-uint32_t Packed(Color32 c) { return std::bit_cast<uint32_t>(c); }
+uint32_t Packed(Color32 c) {
+    return std::bit_cast<uint32_t>(c);
+}
 
 // A pixel as one 32-bit word (memcpy keeps it a single load or store without breaking aliasing rules).
 uint32_t Load(const Color32* p) {
@@ -90,7 +92,9 @@ uint32_t Load(const Color32* p) {
     std::memcpy(&word, p, sizeof word);
     return word;
 }
-void Store(Color32* p, uint32_t word) { std::memcpy(static_cast<void*>(p), &word, sizeof word); }
+void Store(Color32* p, uint32_t word) {
+    std::memcpy(static_cast<void*>(p), &word, sizeof word);
+}
 
 }  // namespace
 

@@ -20,7 +20,9 @@ void UIManager::OnEnable() {
     subscriptions_.Add(ColoringBookInputManager::OnPressedBrush, [this] { HideBrushSizePanel(); });
 }
 
-void UIManager::OnDisable() { subscriptions_.Clear(); }
+void UIManager::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void UIManager::Start() {
     if (painter && brushSizeSlider) brushSizeSlider->SetValueWithoutNotify(painter->startBrushSize);

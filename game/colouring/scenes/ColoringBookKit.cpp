@@ -12,7 +12,9 @@ namespace game::colouring {
 
 using engine::ui::Anchors;
 
-std::string UiArt(const std::string& name) { return "colouring/ui/" + name; }
+std::string UiArt(const std::string& name) {
+    return "colouring/ui/" + name;
+}
 
 engine::GameObject& BeginBookScene(engine::Scene& scene) {
     AddPersistentObjects(scene);
@@ -23,8 +25,9 @@ engine::GameObject& BeginBookScene(engine::Scene& scene) {
     return AddCanvas(scene, "BookCanvas");
 }
 
-engine::Button& RoundButton(engine::GameObject& parent, std::string name, const std::string& icon, Anchors anchors,
-                            engine::Vector2 position, std::function<void()> onClick, float size) {
+engine::Button& RoundButton(engine::GameObject& parent, std::string name, const std::string& icon,
+                            Anchors anchors, engine::Vector2 position, std::function<void()> onClick,
+                            float size) {
     auto sprite = engine::AssetRegistry::Get().GetSprite(UiArt(icon));
     auto& button = engine::ui::CreateButton(parent, std::move(name), sprite, anchors, {size, size}, position,
                                             std::move(onClick));
@@ -32,11 +35,13 @@ engine::Button& RoundButton(engine::GameObject& parent, std::string name, const 
     return button;
 }
 
-engine::Button& WideButton(engine::GameObject& parent, std::string name, const std::string& icon, std::string label,
-                           Anchors anchors, engine::Vector2 position, std::function<void()> onClick) {
+engine::Button& WideButton(engine::GameObject& parent, std::string name, const std::string& icon,
+                           std::string label, Anchors anchors, engine::Vector2 position,
+                           std::function<void()> onClick) {
     auto& assets = engine::AssetRegistry::Get();
-    auto& button = engine::ui::CreateButton(parent, std::move(name), assets.GetSprite("ui/panels/button_wide"),
-                                            anchors, {760, 210}, position, std::move(onClick));
+    auto& button =
+        engine::ui::CreateButton(parent, std::move(name), assets.GetSprite("ui/panels/button_wide"), anchors,
+                                 {760, 210}, position, std::move(onClick));
     auto& picture = engine::ui::CreateImage(button.gameObject(), "Icon", assets.GetSprite(UiArt(icon)),
                                             Anchors::Left(), {150, 150}, {40, 4});
     picture.raycastTarget = false;
@@ -50,8 +55,8 @@ engine::Button& WideButton(engine::GameObject& parent, std::string name, const s
 }
 
 engine::Text& Title(engine::GameObject& parent, std::string text, float y) {
-    auto& title = engine::ui::CreateText(parent, "Title", std::move(text), 96, Anchors::Top(), {900, 140}, {0, y},
-                                         engine::Color::White());
+    auto& title = engine::ui::CreateText(parent, "Title", std::move(text), 96, Anchors::Top(), {900, 140},
+                                         {0, y}, engine::Color::White());
     title.outlineWidth = 8;
     title.raycastTarget = false;
     return title;

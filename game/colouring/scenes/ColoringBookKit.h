@@ -23,11 +23,12 @@ constexpr float ROUND_BUTTON = 160.0f;
 engine::GameObject& BeginBookScene(engine::Scene& scene);
 // A round picture button from assets/art/colouring/ui.
 engine::Button& RoundButton(engine::GameObject& parent, std::string name, const std::string& icon,
-                            engine::ui::Anchors anchors, engine::Vector2 position, std::function<void()> onClick,
-                            float size = ROUND_BUTTON);
+                            engine::ui::Anchors anchors, engine::Vector2 position,
+                            std::function<void()> onClick, float size = ROUND_BUTTON);
 // A wide labelled button (menus, dialogs).
-engine::Button& WideButton(engine::GameObject& parent, std::string name, const std::string& icon, std::string label,
-                           engine::ui::Anchors anchors, engine::Vector2 position, std::function<void()> onClick);
+engine::Button& WideButton(engine::GameObject& parent, std::string name, const std::string& icon,
+                           std::string label, engine::ui::Anchors anchors, engine::Vector2 position,
+                           std::function<void()> onClick);
 engine::Text& Title(engine::GameObject& parent, std::string text, float y = -70.0f);
 std::string UiArt(const std::string& name);
 

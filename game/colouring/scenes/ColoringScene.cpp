@@ -27,8 +27,8 @@
 #include "game/colouring/Persistent.h"
 #include "game/colouring/PinchZoom.h"
 #include "game/colouring/UIManager.h"
-#include "game/colouring/scenes/ColoringBookScenes.h"
 #include "game/colouring/scenes/ColoringBookKit.h"
+#include "game/colouring/scenes/ColoringBookScenes.h"
 #include "game/frame/SceneKit.h"
 
 namespace game::colouring {
@@ -42,7 +42,7 @@ namespace {
 
 constexpr int CANVAS_LAYER = 8;
 constexpr float CANVAS_SCALE = 1.05f;
-constexpr float TOP_BAR = 210.0f;     // canvas units at the top for the page buttons
+constexpr float TOP_BAR = 210.0f;      // canvas units at the top for the page buttons
 constexpr float BOTTOM_BARS = 430.0f;  // tools row and colour row
 constexpr float MARGIN = 16.0f;
 constexpr int STAMP_DIAMETER = 64;
@@ -160,19 +160,23 @@ void BuildWorld(engine::Scene& scene, Screen& s) {
 engine::Image& Disc(engine::GameObject& parent, std::string name, float size, Vector2 position, Color fill,
                     Anchors anchors = Anchors::Center()) {
     auto& image = engine::ui::CreateImage(
-        parent, std::move(name), engine::MakeCircleSprite(static_cast<int>(size), {engine::Color32::From(fill), {0x3A, 0x2E, 0x4F, 255}, 5.0f}),
+        parent, std::move(name),
+        engine::MakeCircleSprite(static_cast<int>(size),
+                                 {engine::Color32::From(fill), {0x3A, 0x2E, 0x4F, 255}, 5.0f}),
         anchors, {size, size}, position);
     return image;
 }
 
 void BuildColourRow(engine::GameObject& canvas, Screen& s) {
     auto& assets = engine::AssetRegistry::Get();
-    auto& bar = engine::ui::CreateImage(canvas, "ColorRowBack", assets.GetSprite("ui/panel"), Anchors::StretchBottom(),
-                                        {-20, 200}, {0, 10}, Color::Hex(0xFFFFFF, 0.95f));
+    auto& bar =
+        engine::ui::CreateImage(canvas, "ColorRowBack", assets.GetSprite("ui/panel"),
+                                Anchors::StretchBottom(), {-20, 200}, {0, 10}, Color::Hex(0xFFFFFF, 0.95f));
     const auto& palette = Palette();
     const float step = 150.0f;
-    auto& scroll = engine::ui::CreateScrollView(bar.gameObject(), "ColorScrollView", Anchors::Stretch(), {-30, -20}, {},
-                                                true, {step * static_cast<float>(palette.size()) + 20.0f, 180});
+    auto& scroll =
+        engine::ui::CreateScrollView(bar.gameObject(), "ColorScrollView", Anchors::Stretch(), {-30, -20}, {},
+                                     true, {step * static_cast<float>(palette.size()) + 20.0f, 180});
     scroll.vertical = false;
     auto& view = scroll.gameObject().AddComponent<ColorScrollView>();
     view.numColors = static_cast<int>(palette.size());
@@ -185,10 +189,12 @@ void BuildColourRow(engine::GameObject& canvas, Screen& s) {
     Painter* painter = s.painter;
     view.colorBtn = [painter, step, &assets](engine::GameObject& content, int i) -> ColorBtn& {
         const Color colour = Palette()[static_cast<size_t>(i)];
-        auto& button = engine::ui::CreateButton(content, "color" + std::to_string(i + 1), assets.GetSprite(UiArt("paint_blob")),
-                                                Anchors::Left(), {140, 140}, {20.0f + step * static_cast<float>(i), 0});
+        auto& button = engine::ui::CreateButton(content, "color" + std::to_string(i + 1),
+                                                assets.GetSprite(UiArt("paint_blob")), Anchors::Left(),
+                                                {140, 140}, {20.0f + step * static_cast<float>(i), 0});
         if (auto* blob = button.gameObject().GetComponent<engine::Image>()) blob->color = colour;
-        auto& icon = engine::ui::CreateImage(button.gameObject(), "Icon", nullptr, Anchors::BottomRight(), {76, 76}, {8, -6});
+        auto& icon = engine::ui::CreateImage(button.gameObject(), "Icon", nullptr, Anchors::BottomRight(),
+                                             {76, 76}, {8, -6});
         icon.raycastTarget = false;
         icon.preserveAspect = true;
         auto& colorBtn = button.gameObject().AddComponent<ColorBtn>();
@@ -218,8 +224,8 @@ void BuildTools(engine::GameObject& canvas, Screen& s) {
     };
     const float first = -TOOL_GAP * static_cast<float>(tools.size() - 1) * 0.5f;
     for (size_t i = 0; i < tools.size(); ++i)
-        RoundButton(canvas, tools[i].name, tools[i].icon, Anchors::Bottom(), {first + TOOL_GAP * static_cast<float>(i), 220},
-                    tools[i].press, 170);
+        RoundButton(canvas, tools[i].name, tools[i].icon, Anchors::Bottom(),
+                    {first + TOOL_GAP * static_cast<float>(i), 220}, tools[i].press, 170);
 
     const std::vector<Tool> page = {
         {"buttonExit", "page_home", [ui] { ui->ShowExitDialog(); }},
@@ -229,27 +235,30 @@ void BuildTools(engine::GameObject& canvas, Screen& s) {
         {"buttonSave", "page_save", [painter] { painter->WriteImageToFile(); }},
     };
     for (size_t i = 0; i < page.size(); ++i)
-        RoundButton(canvas, page[i].name, page[i].icon, Anchors::Top(), {first + TOOL_GAP * static_cast<float>(i), -24},
-                    page[i].press, 170);
+        RoundButton(canvas, page[i].name, page[i].icon, Anchors::Top(),
+                    {first + TOOL_GAP * static_cast<float>(i), -24}, page[i].press, 170);
 }
 
 void BuildBrushSizes(engine::GameObject& canvas, Screen& s) {
     auto& assets = engine::AssetRegistry::Get();
-    auto& panel = engine::ui::CreateImage(canvas, "brushSizePanel", assets.GetSprite("ui/panel"), Anchors::Bottom(),
-                                          {760, 190}, {0, 410}, Color::Hex(0xFFFFFF, 0.95f));
+    auto& panel =
+        engine::ui::CreateImage(canvas, "brushSizePanel", assets.GetSprite("ui/panel"), Anchors::Bottom(),
+                                {760, 190}, {0, 410}, Color::Hex(0xFFFFFF, 0.95f));
     auto& sizes = panel.gameObject().AddComponent<BrushSizePanel>();
     sizes.painter = s.painter;
     sizes.brushSizes = {0.3f, 0.55f, 0.9f, 1.4f};
     const float dots[] = {22, 40, 62, 90};
     for (int i = 0; i < 4; ++i) {
-        auto normal = engine::MakeCircleSprite(150, {engine::Color32{255, 255, 255, 255}, {0x3A, 0x2E, 0x4F, 255}, 5.0f});
-        auto pressed = engine::MakeCircleSprite(150, {engine::Color32{0x4A, 0xA3, 0xFF, 255}, {0x3A, 0x2E, 0x4F, 255}, 5.0f});
+        auto normal = engine::MakeCircleSprite(
+            150, {engine::Color32{255, 255, 255, 255}, {0x3A, 0x2E, 0x4F, 255}, 5.0f});
+        auto pressed = engine::MakeCircleSprite(
+            150, {engine::Color32{0x4A, 0xA3, 0xFF, 255}, {0x3A, 0x2E, 0x4F, 255}, 5.0f});
         sizes.normalSprites.push_back(normal);
         sizes.pressedSprites.push_back(pressed);
         BrushSizePanel* target = &sizes;
-        auto& button = engine::ui::CreateButton(panel.gameObject(), "size" + std::to_string(i + 1), normal, Anchors::Center(),
-                                                {150, 150}, {-270.0f + 180.0f * static_cast<float>(i), 0},
-                                                [target, i] { target->SizeBtnPressed(i + 1); });
+        auto& button = engine::ui::CreateButton(
+            panel.gameObject(), "size" + std::to_string(i + 1), normal, Anchors::Center(), {150, 150},
+            {-270.0f + 180.0f * static_cast<float>(i), 0}, [target, i] { target->SizeBtnPressed(i + 1); });
         sizes.sizeBtns.push_back(button.gameObject().GetComponent<engine::Image>());
         auto& dot = Disc(button.gameObject(), "Dot", dots[i], {}, INK);
         dot.raycastTarget = false;
@@ -263,17 +272,21 @@ void BuildColourWheel(engine::GameObject& canvas, Screen& s) {
     auto& assets = engine::AssetRegistry::Get();
     auto& picker = engine::ui::CreateImage(canvas, "colorPicker", nullptr, Anchors::Stretch(), {}, {}, PAGE);
     Title(picker.gameObject(), "", -60);
-    auto& card = engine::ui::CreateImage(picker.gameObject(), "Card", assets.GetSprite("ui/panels/panel_large"),
-                                         Anchors::Center(), {960, 1460}, {0, 40});
-    auto& wheelImage = engine::ui::CreateImage(card.gameObject(), "ColorWheel", ColorWheel::MakeWheelSprite(760),
-                                               Anchors::Top(), {760, 760}, {0, -80});
+    auto& card =
+        engine::ui::CreateImage(picker.gameObject(), "Card", assets.GetSprite("ui/panels/panel_large"),
+                                Anchors::Center(), {960, 1460}, {0, 40});
+    auto& wheelImage =
+        engine::ui::CreateImage(card.gameObject(), "ColorWheel", ColorWheel::MakeWheelSprite(760),
+                                Anchors::Top(), {760, 760}, {0, -80});
     auto& wheel = wheelImage.gameObject().AddComponent<ColorWheel>();
     auto& knob = Disc(wheelImage.gameObject(), "Knob", 70, {}, Color::White());
     knob.raycastTarget = false;
     wheel.knob = knob.rectTransform();
-    auto& slider = engine::ui::CreateSlider(card.gameObject(), "Brightness", assets.GetSprite("ui/hud/xp_bar_back"),
-                                            assets.GetSprite("ui/hud/xp_bar_fill"), engine::MakeCircleSprite(120, {{255, 255, 255, 255}, {0x3A, 0x2E, 0x4F, 255}, 6.0f}),
-                                            Anchors::Top(), {640, 70}, {0, -920});
+    auto& slider = engine::ui::CreateSlider(
+        card.gameObject(), "Brightness", assets.GetSprite("ui/hud/xp_bar_back"),
+        assets.GetSprite("ui/hud/xp_bar_fill"),
+        engine::MakeCircleSprite(120, {{255, 255, 255, 255}, {0x3A, 0x2E, 0x4F, 255}, 6.0f}), Anchors::Top(),
+        {640, 70}, {0, -920});
     slider.SetValueWithoutNotify(1.0f);
     wheel.brightness = &slider;
     auto& receiverObject = card.gameObject().CreateChild("ColorReceiver");
@@ -285,12 +298,13 @@ void BuildColourWheel(engine::GameObject& canvas, Screen& s) {
     ColorReceiver* r = &receiver;
     wheel.onColorChange = [r](HsbColor c) { r->OnColorChange(c); };
     UIManager* ui = s.ui;
-    RoundButton(card.gameObject(), "buttonApplyColor", "wheel_ok", Anchors::Bottom(), {150, 150},
-                [r, ui] {
-                    r->ApplyColor();
-                    ui->ColorPickerToggle();
-                },
-                190);
+    RoundButton(
+        card.gameObject(), "buttonApplyColor", "wheel_ok", Anchors::Bottom(), {150, 150},
+        [r, ui] {
+            r->ApplyColor();
+            ui->ColorPickerToggle();
+        },
+        190);
     RoundButton(picker.gameObject(), "buttonCloseColorPicker", "page_close", Anchors::TopRight(), {-30, -30},
                 [ui] { ui->ColorPickerToggle(); });
     picker.gameObject().SetActive(false);
@@ -301,13 +315,15 @@ void BuildDialogs(engine::GameObject& canvas, Screen& s) {
     auto& assets = engine::AssetRegistry::Get();
     // The undo message pops up over the picture for a moment.
     auto& undo = engine::ui::CreateRect(canvas, "undoText", Anchors::Center(), {720, 150}, {0, 300});
-    auto& message = engine::ui::CreateImage(undo.gameObject(), "Message", assets.GetSprite("ui/panel"), Anchors::Stretch(), {},
-                                            {}, Color::Hex(0xFFFFFF, 0.95f));
+    auto& message = engine::ui::CreateImage(undo.gameObject(), "Message", assets.GetSprite("ui/panel"),
+                                            Anchors::Stretch(), {}, {}, Color::Hex(0xFFFFFF, 0.95f));
     message.raycastTarget = false;
-    auto& text = engine::ui::CreateText(message.gameObject(), "undoMessageText", "", 52, Anchors::Stretch(), {-40, -20});
+    auto& text = engine::ui::CreateText(message.gameObject(), "undoMessageText", "", 52, Anchors::Stretch(),
+                                        {-40, -20});
     text.raycastTarget = false;
     undo.gameObject().AddComponent<engine::Animator>(
-        undo.engine().System<engine::AnimationSystem>().LoadController(engine::AssetRegistry::Get().root() / "animation/colouring/undo_message.json"));
+        undo.engine().System<engine::AnimationSystem>().LoadController(
+            engine::AssetRegistry::Get().root() / "animation/colouring/undo_message.json"));
     s.painter->undoText = &undo.gameObject();
 
     auto& eyedropper = Disc(canvas, "eyedropper", 150, {390, 410}, Color::White(), Anchors::Bottom());
@@ -316,17 +332,21 @@ void BuildDialogs(engine::GameObject& canvas, Screen& s) {
     eyedropper.gameObject().SetActive(false);
     s.ui->eyedropper = &eyedropper.gameObject();
 
-    auto& dialog = engine::ui::CreateImage(canvas, "exitDialog", nullptr, Anchors::Stretch(), {}, {}, Color::Hex(0x3A2E4F, 0.55f));
-    auto& card = engine::ui::CreateImage(dialog.gameObject(), "Card", assets.GetSprite("ui/panels/panel_large"), Anchors::Center(),
-                                         {860, 620});
-    auto& question = engine::ui::CreateText(card.gameObject(), "Question", "Leave this picture?", 64, Anchors::Top(), {760, 200}, {0, -70});
+    auto& dialog = engine::ui::CreateImage(canvas, "exitDialog", nullptr, Anchors::Stretch(), {}, {},
+                                           Color::Hex(0x3A2E4F, 0.55f));
+    auto& card =
+        engine::ui::CreateImage(dialog.gameObject(), "Card", assets.GetSprite("ui/panels/panel_large"),
+                                Anchors::Center(), {860, 620});
+    auto& question = engine::ui::CreateText(card.gameObject(), "Question", "Leave this picture?", 64,
+                                            Anchors::Top(), {760, 200}, {0, -70});
     question.raycastTarget = false;
     ColoringBookGameController* controller = s.controller;
     UIManager* ui = s.ui;
-    engine::ui::CreateButton(card.gameObject(), "buttonYes", assets.GetSprite("ui/panels/button_yes"), Anchors::Bottom(),
-                             {200, 200}, {-160, 70}, [controller] { controller->GoToMainMenu(); });
-    engine::ui::CreateButton(card.gameObject(), "buttonNo", assets.GetSprite("ui/panels/button_no"), Anchors::Bottom(),
-                             {200, 200}, {160, 70}, [ui] { ui->HideExitDialog(); });
+    engine::ui::CreateButton(card.gameObject(), "buttonYes", assets.GetSprite("ui/panels/button_yes"),
+                             Anchors::Bottom(), {200, 200}, {-160, 70},
+                             [controller] { controller->GoToMainMenu(); });
+    engine::ui::CreateButton(card.gameObject(), "buttonNo", assets.GetSprite("ui/panels/button_no"),
+                             Anchors::Bottom(), {200, 200}, {160, 70}, [ui] { ui->HideExitDialog(); });
     dialog.gameObject().SetActive(false);
     s.ui->exitDialog = &dialog.gameObject();
 }

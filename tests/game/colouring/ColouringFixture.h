@@ -74,7 +74,8 @@ struct ColouringFixture : GameFixture {
     void Stroke(engine::Vector2 from, engine::Vector2 to, int samples = 6) {
         Touch(engine::TouchPhase::Began, ScreenOf(static_cast<int>(from.x), static_cast<int>(from.y)));
         for (int i = 1; i <= samples; ++i) {
-            const engine::Vector2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(samples));
+            const engine::Vector2 p =
+                from + (to - from) * (static_cast<float>(i) / static_cast<float>(samples));
             Touch(engine::TouchPhase::Moved, ScreenOf(static_cast<int>(p.x), static_cast<int>(p.y)));
         }
         Touch(engine::TouchPhase::Ended, ScreenOf(static_cast<int>(to.x), static_cast<int>(to.y)));

@@ -40,7 +40,8 @@ TEST_F(ColouringScreen, ABucketTapFillsTheRegionAndUndoGivesBackTheExactPixels) 
     OpenPicture(3);
     Painter& p = painter();
     const std::vector<Color32> before = p.CanvasPicture()->GetPixels32();
-    EXPECT_EQ(before, p.startTexture->GetPixels32()) << "the canvas opens on the start picture, pixel for pixel";
+    EXPECT_EQ(before, p.startTexture->GetPixels32())
+        << "the canvas opens on the start picture, pixel for pixel";
     controller().ChangeMode(Mode::Fill);
     p.ChangeColor(Color::Hex(0x4AA3FF));
     TapPixel(HEAD_X, HEAD_Y);
@@ -60,7 +61,8 @@ TEST_F(ColouringScreen, TapsOnALineChangeNothingAndTheRegionsOwnColourStillMakes
     Painter& p = painter();
     controller().ChangeMode(Mode::Fill);
     int lineX = HEAD_X, lineY = HEAD_Y;
-    while (p.startTexture->GetPixel32(lineX, lineY) != Color32{0, 0, 0, 255}) ++lineX;  // right to the head's rim
+    while (p.startTexture->GetPixel32(lineX, lineY) != Color32{0, 0, 0, 255})
+        ++lineX;  // right to the head's rim
     const auto before = p.CanvasPicture()->GetPixels32();
     TapPixel(lineX, lineY);
     EXPECT_TRUE(p.undoList.empty());
@@ -123,8 +125,8 @@ TEST_F(ColouringScreen, AFullUndoStackDropsTheOldestStep) {
     Painter& p = painter();
     p.maxUndoSteps = 3;
     controller().ChangeMode(Mode::Fill);
-    const Color colours[] = {Color::Hex(0xFF6B6B), Color::Hex(0xFFCF3F), Color::Hex(0x7ED957), Color::Hex(0x4AA3FF),
-                             Color::Hex(0xB28DFF)};
+    const Color colours[] = {Color::Hex(0xFF6B6B), Color::Hex(0xFFCF3F), Color::Hex(0x7ED957),
+                             Color::Hex(0x4AA3FF), Color::Hex(0xB28DFF)};
     std::vector<std::vector<Color32>> states;
     for (const Color& c : colours) {
         p.ChangeColor(c);
@@ -182,7 +184,8 @@ TEST_F(ColouringScreen, ASavedPictureComesFirstInTheGalleryReopensWithItsPixelsA
     gallery->OpenForColouring(file.string());
     t->Frames(4);
     EXPECT_EQ((*t)->scenes().activeSceneName(), Persistent::PAINT_PIC_SCENE_NAME);
-    EXPECT_EQ(painter().CanvasPicture()->GetPixels32(), painted) << "the saved picture reopens pixel for pixel";
+    EXPECT_EQ(painter().CanvasPicture()->GetPixels32(), painted)
+        << "the saved picture reopens pixel for pixel";
 
     Load(Persistent::GALLERY_SCENE_NAME, 5);
     gallery = (*t)->FindObjectOfType<game::colouring::GalleryController>();

@@ -51,8 +51,8 @@ TEST(SavedPictures, TheGalleryListsOnlyOurFilesNewestFirst) {
     const auto newer = pictures.Save(7, {2});
     ASSERT_TRUE(older && newer);
     fs::last_write_time(*older, fs::last_write_time(*newer) - std::chrono::seconds(5));
-    for (const char* stray : {"notes.txt", "imageduzorez_x_1.png", "imageduzorez_3_0.png", "imageduzorez_3_1.png.part",
-                              "imageduzorez_99_1.png", "imageduzorez_3_1.jpg"})
+    for (const char* stray : {"notes.txt", "imageduzorez_x_1.png", "imageduzorez_3_0.png",
+                              "imageduzorez_3_1.png.part", "imageduzorez_99_1.png", "imageduzorez_3_1.jpg"})
         dir.Write(fs::path(SavedPictures::FOLDER) / stray, "x");
     fs::create_directories(dir.path / SavedPictures::FOLDER / "imageduzorez_5_1.png");
     const auto listed = pictures.List();
@@ -74,7 +74,8 @@ TEST(SavedPictures, ThePictureNumberComesFromTheName) {
 TEST(DataFolder, FileNamesStayInsideTheFolder) {
     engine::DataFolder data("/tmp/lumi");
     EXPECT_EQ(*data.FileIn("ColoringBook", "a.png"), fs::path("/tmp/lumi/ColoringBook/a.png"));
-    for (const char* bad : {"", ".", "..", "../x.png", "a/b.png", "a\\b.png"}) EXPECT_FALSE(data.FileIn("ColoringBook", bad)) << bad;
+    for (const char* bad : {"", ".", "..", "../x.png", "a/b.png", "a\\b.png"})
+        EXPECT_FALSE(data.FileIn("ColoringBook", bad)) << bad;
     EXPECT_FALSE(data.FileIn("..", "a.png"));
 }
 

@@ -19,10 +19,14 @@ constexpr Color32 FILL{10, 200, 30, 255};
 
 Color32 Of(char c) {
     switch (c) {
-        case '#': return BLACK;
-        case 'r': return RED;
-        case 'F': return FILL;
-        default: return WHITE;
+        case '#':
+            return BLACK;
+        case 'r':
+            return RED;
+        case 'F':
+            return FILL;
+        default:
+            return WHITE;
     }
 }
 
@@ -32,7 +36,9 @@ std::vector<Color32> Bitmap(const std::vector<std::string>& rows) {
     const int w = static_cast<int>(rows[0].size());
     std::vector<Color32> px(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) px[static_cast<size_t>(x + (h - 1 - y) * w)] = Of(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(x + (h - 1 - y) * w)] =
+                Of(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]);
     return px;
 }
 
@@ -56,24 +62,44 @@ TEST_P(AreaFill, PaintsExactlyTheFourConnectedRegion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bitmaps, AreaFill,
-    ::testing::Values(
-        FillCase{"a diagonal one-pixel gap in a line does not leak",
-                 {"...#....", "..#.....", ".#......", "#......."}, 0, 0,
-                 {"FFF#....", "FF#.....", "F#......", "#......."}},
-        FillCase{"a closed box fills inside only", {"######", "#....#", "#.##.#", "#....#", "######"}, 1, 1,
-                 {"######", "#FFFF#", "#F##F#", "#FFFF#", "######"}},
-        FillCase{"the region reaches every edge of the picture", {"....", ".##.", "...."}, 3, 2,
-                 {"FFFF", "F##F", "FFFF"}},
-        FillCase{"other colours bound the region like lines do", {"..r..", "..r..", "rrr.."}, 0, 0,
-                 {"FFr..", "FFr..", "rrr.."}},
-        FillCase{"a region shaped like a U turning back under itself",
-                 {"#.#.#", "#.#.#", "#...#", "#####"}, 1, 0, {"#F#F#", "#F#F#", "#FFF#", "#####"}},
-        FillCase{"a seed on a line fills that line's own pixels", {"...", "###", "..."}, 1, 1,
-                 {"...", "FFF", "..."}},
-        FillCase{"a region already of the fill colour changes nothing", {"FF.", "F#.", "..."}, 0, 0,
-                 {"FF.", "F#.", "..."}},
-        FillCase{"a seed outside the picture changes nothing", {"..", ".."}, 5, 0, {"..", ".."}},
-        FillCase{"a one-pixel picture", {"."}, 0, 0, {"F"}}),
+    ::testing::Values(FillCase{"a diagonal one-pixel gap in a line does not leak",
+                               {"...#....", "..#.....", ".#......", "#......."},
+                               0,
+                               0,
+                               {"FFF#....", "FF#.....", "F#......", "#......."}},
+                      FillCase{"a closed box fills inside only",
+                               {"######", "#....#", "#.##.#", "#....#", "######"},
+                               1,
+                               1,
+                               {"######", "#FFFF#", "#F##F#", "#FFFF#", "######"}},
+                      FillCase{"the region reaches every edge of the picture",
+                               {"....", ".##.", "...."},
+                               3,
+                               2,
+                               {"FFFF", "F##F", "FFFF"}},
+                      FillCase{"other colours bound the region like lines do",
+                               {"..r..", "..r..", "rrr.."},
+                               0,
+                               0,
+                               {"FFr..", "FFr..", "rrr.."}},
+                      FillCase{"a region shaped like a U turning back under itself",
+                               {"#.#.#", "#.#.#", "#...#", "#####"},
+                               1,
+                               0,
+                               {"#F#F#", "#F#F#", "#FFF#", "#####"}},
+                      FillCase{"a seed on a line fills that line's own pixels",
+                               {"...", "###", "..."},
+                               1,
+                               1,
+                               {"...", "FFF", "..."}},
+                      FillCase{"a region already of the fill colour changes nothing",
+                               {"FF.", "F#.", "..."},
+                               0,
+                               0,
+                               {"FF.", "F#.", "..."}},
+                      FillCase{
+                          "a seed outside the picture changes nothing", {"..", ".."}, 5, 0, {"..", ".."}},
+                      FillCase{"a one-pixel picture", {"."}, 0, 0, {"F"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(BorderFill, StopsAtTheBorderColourWhateverElseItCrosses) {
@@ -105,7 +131,8 @@ TEST(AreaFill, MatchesThePixelByPixelRuleOnRandomScribbles) {
         while (!todo.empty()) {
             auto [x, y] = todo.back();
             todo.pop_back();
-            if (x < 0 || y < 0 || x >= w || y >= h || !(expected[static_cast<size_t>(x + y * w)] == ref)) continue;
+            if (x < 0 || y < 0 || x >= w || y >= h || !(expected[static_cast<size_t>(x + y * w)] == ref))
+                continue;
             expected[static_cast<size_t>(x + y * w)] = FILL;
             ++count;
             todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
