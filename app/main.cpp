@@ -18,6 +18,7 @@
 #include "engine/platform/services/fake/FakeServices.h"
 #include "engine/platform/sqlite/SqlitePreferenceStore.h"
 #include "engine/render/showcase/EngineShowcase.h"
+#include "engine/storage/DataFolder.h"
 #include "game/GameRegistration.h"
 
 namespace fs = std::filesystem;
@@ -99,13 +100,15 @@ int main(int argc, char** argv) {
     }
 
     const bool headless = options.headless;
-    auto registration = [headless, &settings](engine::Engine& e) {
+    engine::DataFolder dataFolder(dataDir);
+    auto registration = [headless, &settings, &dataFolder](engine::Engine& e) {
         auto& audio = e.System<engine::AudioSystem>();
         if (!headless) {
             audio.SetBackend(engine::CreateDefaultAudioBackend());
             audio.microphone().SetBackend(engine::CreateDefaultMicrophoneBackend());
         }
         e.Provide<engine::Settings>(&settings);
+        e.Provide<engine::DataFolder>(&dataFolder);
         game::RegisterGame(e);
         // The engine's own visual check, reachable with --scene EngineShowcase.
         engine::RegisterEngineShowcase(e.scenes());

@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/colouring/scenes/ColoringBookScenes.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Rooms.h"
+#include "game/minigames/hub/MiniGamesScene.h"
+#include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/scenes/FirstStartScene.h"
 #include "game/scenes/GrowingUpRoomScene.h"
 #include "game/scenes/LevelsRoomScene.h"
@@ -13,8 +16,6 @@
 #include "game/scenes/RoomShell.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/scenes/SplashScene.h"
-#include "game/minigames/hub/MiniGamesScene.h"
-#include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {
@@ -26,15 +27,10 @@ using C = Constants;
 // The scenes whose own contents come later, with the backdrop they show until then.
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
-        {C::WARDROBE, "rooms/bedroom"},
-        {C::FOOD_SHOP, "rooms/kitchen"},
-        {C::TUTORIAL, "rooms/living_room"},
-        {C::PUZZLE, "rooms/generic_room"},
-        {C::MINI_GAME_1, "rooms/generic_room"},
-        {C::MINI_GAME_3, "rooms/generic_room"},
-        {C::MINI_GAME_4, "rooms/generic_room"},
-        {C::MINI_GAME_5, "rooms/generic_room"},
-        {C::COLORING_BOOK_MAIN_MENU, "rooms/generic_room"},
+        {C::WARDROBE, "rooms/bedroom"},         {C::FOOD_SHOP, "rooms/kitchen"},
+        {C::TUTORIAL, "rooms/living_room"},     {C::PUZZLE, "rooms/generic_room"},
+        {C::MINI_GAME_1, "rooms/generic_room"}, {C::MINI_GAME_3, "rooms/generic_room"},
+        {C::MINI_GAME_4, "rooms/generic_room"}, {C::MINI_GAME_5, "rooms/generic_room"},
     };
     return scenes;
 }
@@ -51,6 +47,8 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::MINI_GAME_2, BuildMiniGame2Scene, MINI_GAME_2_BACKGROUND);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
+    for (const auto& book : colouring::ColoringBookScenes())
+        RegisterScene(scenes, book.name, book.build, colouring::ColoringBookBackground());
     for (const Room& room : Rooms::All())
         RegisterScene(scenes, room.scene, [&room](engine::Scene& scene) { BuildRoomScene(scene, room); });
     for (const auto& [name, backdrop] : ShellScenes())
@@ -59,11 +57,12 @@ void RegisterGame(engine::Engine& engine) {
         });
     // The splash first, the living room at position 1 (every later launch starts there), then the other
     // rooms in table order and the scenes still to come.
-    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
+    std::vector<std::string> build = {C::SPLASH,          C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
                                       C::GROWING_UP_ROOM, C::MINIGAMES,  C::MINI_GAME_2};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
     for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);
+    for (const auto& book : colouring::ColoringBookScenes()) build.emplace_back(book.name);
     scenes.SetBuildList(std::move(build));
 }
 
