@@ -98,6 +98,9 @@ class AssetRegistry {
 
     // Forgets sprites and clips no one else holds and decoded pictures not yet used; registrations stay.
     void UnloadUnused();
+    // Bytes of decoded pixels the registry holds: the textures of its sprites (each counted once) and
+    // pictures decoded ahead of their first use.
+    std::size_t DecodedTextureBytes() const;
 
   private:
     struct SpriteRequest {
