@@ -354,6 +354,9 @@ void AssetRegistry::AttachTo(SceneManager& scenes) {
     scenes.SetPreparer([this](const std::string& sceneName, const std::function<void(float)>& report) {
         PrepareScene(sceneName, report);
     });
+    // Pictures and clips only the scene just left used are let go once the next one is built, so memory
+    // stays with the scene on screen instead of growing with every room visited.
+    scenes.AddSceneLoadedListener([this](Scene&) { UnloadUnused(); });
 }
 
 bool AssetRegistry::IsPrepared(std::string_view path) const {

@@ -20,8 +20,8 @@ Network Pick(const json& arg, const FakeServices& fakes, const char* kind) {
     const std::string name = step::Text(step::Field(arg, "network", kind), kind);
     if (name == "primary") return {name, fakes.primaryAds, fakes.primaryBanner};
     if (name == "secondary") return {name, fakes.secondaryAds, nullptr};
-    throw ScriptInputError(std::string(kind) + " needs \"network\" primary or secondary, found \"" +
-                           step::Cut(name) + "\"");
+    throw ScriptInputError(std::string(kind) + " needs \"network\" primary or secondary, found " +
+                           step::Quote(name));
 }
 
 const char* FormatName(AdFormat format) {
@@ -47,7 +47,7 @@ std::string Drive(const Network& network, AdFormat format, const std::string& ac
         throw ScriptInputError(std::string("ads needs ") +
                                (interstitial ? "\"interstitial\" ready, failed or closed"
                                              : "\"video\" ready, failed, watched or closed") +
-                               ", found \"" + step::Cut(action) + "\"");
+                               ", found " + step::Quote(action));
     if (!ads.IsShowing(format))
         return std::string(FormatName(format)) + " showing on the " + network.name + " network, found none";
     ads.EndShowing(format);
@@ -60,7 +60,7 @@ std::string Drive(const Network& network, AdFormat format, const std::string& ac
 std::string DriveBanner(const Network& network, const std::string& action) {
     if (!network.banner) throw ScriptInputError("ads: the " + network.name + " network has no banner");
     if (action != "loaded" && action != "failed")
-        throw ScriptInputError("ads needs \"banner\" loaded or failed, found \"" + step::Cut(action) + "\"");
+        throw ScriptInputError("ads needs \"banner\" loaded or failed, found " + step::Quote(action));
     network.banner->Post({action == "loaded" ? AdEventType::BannerLoaded : AdEventType::BannerFailedToLoad,
                           "", action == "loaded" ? "" : "no fill"});
     return {};

@@ -14,12 +14,11 @@ using nlohmann::json;
 fs::path Inside(const fs::path& folder, const std::string& relative) {
     const fs::path path(relative);
     if (relative.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory())
-        throw ScriptInputError("expectFile needs a path inside the data folder, found \"" +
-                               step::Cut(relative) + "\"");
+        throw ScriptInputError("expectFile needs a path inside the data folder, found " +
+                               step::Quote(relative));
     for (const fs::path& part : path)
         if (part == "..")
-            throw ScriptInputError("expectFile needs a path without \"..\", found \"" + step::Cut(relative) +
-                                   "\"");
+            throw ScriptInputError("expectFile needs a path without \"..\", found " + step::Quote(relative));
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(folder, ec);
     const fs::path full = fs::weakly_canonical(folder / path, ec);
@@ -27,8 +26,8 @@ fs::path Inside(const fs::path& folder, const std::string& relative) {
     auto b = base.begin(), f = full.begin();
     for (; b != base.end() && !b->empty(); ++b, ++f)
         if (f == full.end() || *b != *f)
-            throw ScriptInputError("expectFile needs a path inside the data folder, found \"" +
-                                   step::Cut(relative) + "\" (it leads outside)");
+            throw ScriptInputError("expectFile needs a path inside the data folder, found " +
+                                   step::Quote(relative) + " (it leads outside)");
     return folder / path;
 }
 
@@ -50,7 +49,7 @@ void AddFileSteps(ScriptRunner& runner, fs::path dataFolder) {
         const std::string relative =
             step::Text(arg.is_object() ? step::Field(arg, "path", "expectFile") : arg, "expectFile");
         const fs::path path = Inside(folder, relative);
-        const std::string quoted = "\"" + step::Cut(relative) + "\"";
+        const std::string quoted = step::Quote(relative);
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(path, ec);
         const bool exists = fs::exists(status);

@@ -6,10 +6,7 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-std::string Quote(const std::string& s) {
-    return "\"" + step::Cut(s) + "\"";
-}
+using step::Quote;
 
 std::string CheckShare(const FakeLinkService& links, const std::string& want) {
     if (links.Shares().empty()) return "a share containing " + Quote(want) + ", found none";

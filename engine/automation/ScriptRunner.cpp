@@ -18,9 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quote(const std::string& s) {
-    return "\"" + s + "\"";
-}
+using step::Quote;
 
 std::string Describe(PreferenceStore& store, const std::string& key) {
     switch (store.TypeOf(key)) {
@@ -143,8 +141,7 @@ ScriptResult ScriptRunner::Run(const json& script) {
         const std::string kind = StepKind(steps[i]);
         if (kind.empty())
             return Malformed(where + "a step object with one key, found " + step::Brief(steps[i]));
-        if (!IsKnownStep(kind))
-            return Malformed(where + "a known step kind, found " + Quote(step::Cut(kind)));
+        if (!IsKnownStep(kind)) return Malformed(where + "a known step kind, found " + step::Quote(kind));
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const std::string where = "step " + std::to_string(i + 1) + ": ";
@@ -439,7 +436,7 @@ std::string ScriptRunner::RunStep(const json& stepObject) {
     }
     auto extra = extraSteps_.find(kind);
     if (extra != extraSteps_.end()) return extra->second(arg);
-    throw ScriptInputError("a known step kind, found " + Quote(step::Cut(kind)));
+    throw ScriptInputError("a known step kind, found " + step::Quote(kind));
 }
 
 }  // namespace engine

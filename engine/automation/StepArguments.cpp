@@ -53,6 +53,15 @@ std::string Cut(std::string text) {
     return text;
 }
 
+std::string Quote(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += Cut(text);
+    out += '"';
+    return out;
+}
+
 std::string Brief(const json& value) {
     std::string out;
     Append(value, 0, out);

@@ -26,6 +26,8 @@ constexpr std::size_t MAX_BRIEF = 120;
 std::string Brief(const nlohmann::json& value);
 // Text cut to MAX_BRIEF characters ("..." added).
 std::string Cut(std::string text);
+// Text cut as above, in double quotes.
+std::string Quote(const std::string& text);
 // The deepest nesting of arrays and objects in JSON text (strings skipped); stops counting past limit.
 int NestingDepth(const std::string& text, int limit);
 
