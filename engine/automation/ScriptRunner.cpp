@@ -109,9 +109,9 @@ std::optional<std::string> ScriptRunner::CheckFile(const std::filesystem::path& 
 ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
     if (auto why = CheckFile(file)) return Malformed(*why);
     std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) return Malformed("cannot read script " + ScriptName(file));
     if (!in.is_open()) return Malformed("cannot open script " + ScriptName(file));
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return Malformed("cannot read script " + ScriptName(file));
     // The parser copes with any depth, but printing or walking such a value would not.
     if (step::NestingDepth(text, step::MAX_DEPTH) > step::MAX_DEPTH)
         return Malformed("script " + ScriptName(file) + " nests arrays or objects deeper than " +

@@ -84,7 +84,7 @@ TEST_F(HeadlessSteps, InterstitialsAndBanners) {
                     .ok);
 }
 
-TEST_F(HeadlessSteps, AdStepsRefuseWhatCannotHappen) {
+TEST_F(HeadlessSteps, AdAndNotificationStepsRefuseWhatCannotHappen) {
     struct Case {
         const char* steps;
         const char* message;
@@ -105,6 +105,10 @@ TEST_F(HeadlessSteps, AdStepsRefuseWhatCannotHappen) {
          "step 1: ads needs \"interstitial\" ready, failed or closed, found \"watched\"", true},
         {R"([{"ads": {"network": "primary"}}])",
          "step 1: ads needs \"interstitial\", \"video\" or \"banner\"", true},
+        {R"([{"expectNotification": {"id": 1e10}}])",
+         "step 1: expectNotification needs a whole number from -2147483648 to 2147483647, found "
+         "10000000000.0",
+         true},
     };
     for (const Case& c : cases) {
         auto r = Run(c.steps);
