@@ -9,6 +9,18 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size();
 }
+
+// "1080x1920" into its two sides, each within bounds.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < MIN_SIDE || w > MAX_SIDE || h < MIN_SIDE || h > MAX_SIDE) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 const char* UsageText() {
@@ -21,7 +33,7 @@ const char* UsageText() {
            "  --script FILE       run an automation script headless and exit (see docs/automation.md)\n"
            "  --screenshot FILE   write a PNG of the last frame before exiting\n"
            "  --frames N          run N frames and exit\n"
-           "  --size WxH          screen size in pixels, portrait (e.g. 1080x1920)\n"
+           "  --size WxH          window or offscreen size in pixels (default 540x960; 64 to 8192 a side)\n"
            "  --monkey N          N frames of random touches and presses; exits 0 unless something broke\n"
            "  --help              this text\n";
 }
@@ -53,6 +65,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(MIN_SIDE) +
+                        " to " + std::to_string(MAX_SIDE) + ", got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.seed)) {
@@ -60,15 +79,6 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
             o.seedGiven = true;
-        } else if (a == "--size") {
-            if (!value(v)) return std::nullopt;
-            const auto x = v.find('x');
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
-                o.height > 8192) {
-                error = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), got '" + v + "'";
-                return std::nullopt;
-            }
         } else if (a == "--frames" || a == "--monkey") {
             if (!value(v)) return std::nullopt;
             int n = 0;

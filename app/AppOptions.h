@@ -20,9 +20,14 @@ struct AppOptions {
     std::string screenshot;
     int frames = -1;
     int monkey = -1;
-    int width = 0;  // screen size in pixels (--size); 0 keeps the platform's own
-    int height = 0;
+    // The window or offscreen surface in pixels (portrait by default); --size WxH.
+    int width = 540;
+    int height = 960;
 };
+
+// Bounds of each side given to --size, in pixels.
+constexpr int MIN_SIDE = 64;
+constexpr int MAX_SIDE = 8192;
 
 // Parses argv; on a bad option returns nothing and sets error to one line for the player.
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);

@@ -9,8 +9,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/GameHost.h"
+#include "engine/automation/HeadlessSteps.h"
 #include "engine/automation/Monkey.h"
-#include "engine/automation/NotificationSteps.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/platform/services/Settings.h"
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText(), stdout);
         return 0;
     }
-    if (!options.script.empty() && !fs::is_regular_file(options.script))
-        return Fail("script file not found: " + options.script, 2);
+    if (!options.script.empty())
+        if (auto why = engine::ScriptRunner::CheckFile(options.script)) return Fail(*why, 2);
 
     const fs::path dataDir = options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir);
     std::error_code ec;
@@ -73,11 +73,9 @@ int main(int argc, char** argv) {
 
     engine::PlatformOptions platformOptions;
     platformOptions.headless = options.headless;
+    platformOptions.windowWidth = options.width;
+    platformOptions.windowHeight = options.height;
     platformOptions.title = settings.app.productName;
-    if (options.width > 0) {
-        platformOptions.windowWidth = options.width;
-        platformOptions.windowHeight = options.height;
-    }
     platformOptions.assetDirectories = {assetRoot.string()};
     auto platform = engine::CreateSdlPlatform(platformOptions);
     if (!platform) {
@@ -123,12 +121,12 @@ int main(int argc, char** argv) {
     int code = 0;
     if (!options.script.empty()) {
         engine::ScriptRunner runner(host, manualClock);
-        engine::AddNotificationSteps(runner, *fakeServices.notifications);
+        engine::AddHeadlessSteps(runner, fakeServices, dataDir);
         runner.Advance(engine::ScriptRunner::FRAMES_TO_START);
         engine::ScriptResult result = runner.RunFile(options.script);
         if (!result.ok) {
             std::fprintf(stderr, "lumi: %s\n", result.message.c_str());
-            code = 1;
+            code = result.malformed ? 2 : 1;  // a broken script is bad input, not a failed check
         }
     } else if (options.monkey >= 0) {
         engine::Monkey monkey(host, manualClock, hostOptions.seed);
@@ -137,6 +135,7 @@ int main(int argc, char** argv) {
             "monkey: %d frames, %d taps, %d swipes, %d presses, %d back keys, %d restarts, %d scenes\n",
             report.frames, report.taps, report.swipes, report.presses, report.backKeys, report.restarts,
             report.scenesSeen);
+        std::printf("monkey: %s\n", engine::DescribeScenes(report).c_str());
         if (report.errors > 0) {
             std::fprintf(stderr, "lumi: monkey run logged %d error(s), first: %s\n", report.errors,
                          report.firstError.c_str());

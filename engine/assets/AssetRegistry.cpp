@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 #include "engine/assets/AssetPaths.h"
@@ -353,6 +354,9 @@ void AssetRegistry::AttachTo(SceneManager& scenes) {
     scenes.SetPreparer([this](const std::string& sceneName, const std::function<void(float)>& report) {
         PrepareScene(sceneName, report);
     });
+    // Pictures and clips only the scene just left used are let go once the next one is built, so memory
+    // stays with the scene on screen instead of growing with every room visited.
+    scenes.AddSceneLoadedListener([this](Scene&) { UnloadUnused(); });
 }
 
 bool AssetRegistry::IsPrepared(std::string_view path) const {
@@ -367,6 +371,21 @@ void AssetRegistry::UnloadUnused() {
     });
     std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
     prepared_.clear();
+}
+
+std::size_t AssetRegistry::DecodedTextureBytes() const {
+    std::lock_guard lock(mutex_);
+    std::set<const Texture*> counted;
+    std::size_t bytes = 0;
+    for (const auto* sprites : {&sprites_, &registeredSprites_})
+        for (const auto& [path, sprite] : *sprites) {
+            const Texture* texture = sprite ? sprite->texture().get() : nullptr;
+            if (texture && counted.insert(texture).second)
+                bytes += static_cast<std::size_t>(texture->width()) *
+                         static_cast<std::size_t>(texture->height()) * sizeof(Color32);
+        }
+    for (const auto& [path, image] : prepared_) bytes += image.pixels.size() * sizeof(Color32);
+    return bytes;
 }
 
 }  // namespace engine

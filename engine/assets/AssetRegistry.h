@@ -91,13 +91,17 @@ class AssetRegistry {
     // after each file: rising, ending at exactly 1. The next GetSprite of those paths then only wraps the
     // decoded pixels into a texture.
     void PrepareScene(const std::string& sceneName, const std::function<void(float)>& report);
-    // Makes PrepareScene the scene manager's background preparer.
+    // Makes PrepareScene the scene manager's background preparer, and unloads what is unused after each
+    // scene is built.
     void AttachTo(SceneManager& scenes);
     // True when a decoded picture waits for its first GetSprite.
     bool IsPrepared(std::string_view path) const;
 
     // Forgets sprites and clips no one else holds and decoded pictures not yet used; registrations stay.
     void UnloadUnused();
+    // Bytes of decoded pixels the registry holds: the textures of its sprites (each counted once) and
+    // pictures decoded ahead of their first use.
+    std::size_t DecodedTextureBytes() const;
 
   private:
     struct SpriteRequest {

@@ -1,5 +1,6 @@
 #include "engine/automation/Monkey.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -18,8 +19,17 @@ MonkeyReport Monkey::Run(int frames) {
         if (level >= LogLevel::Warning)
             std::fprintf(stderr, "[lumi monkey] %.*s\n", static_cast<int>(message.size()), message.data());
     });
+    // Each scene of the build list gets an equal share of the frames, started by loading it, so the
+    // run reaches scenes that random play alone would seldom find.
+    const std::vector<std::string> buildList =
+        host_.running() ? host_.engine().scenes().buildList() : std::vector<std::string>{};
+    const int share = buildList.empty() ? frames : std::max(1, frames / static_cast<int>(buildList.size()));
     for (int i = 0; i < frames; ++i) {
         if (!host_.running() && !host_.Boot()) break;
+        const auto turn = static_cast<size_t>(i / share);
+        if (i % share == 0 && turn < buildList.size() &&
+            host_.engine().scenes().activeSceneName() != buildList[turn])
+            host_.engine().scenes().LoadScene(buildList[turn]);
         Frame();
         ++report_.frames;
         scenes.insert(host_.engine().scenes().activeSceneName());
@@ -31,7 +41,24 @@ MonkeyReport Monkey::Run(int frames) {
     }
     Log::SetSink({});
     report_.scenesSeen = static_cast<int>(scenes.size());
+    report_.scenesReached.assign(scenes.begin(), scenes.end());
+    report_.scenesInBuild = static_cast<int>(buildList.size());
+    for (const std::string& name : buildList)
+        if (!scenes.count(name)) report_.scenesMissed.push_back(name);
     return report_;
+}
+
+std::string DescribeScenes(const MonkeyReport& report) {
+    const auto list = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+        return out;
+    };
+    const int reached = report.scenesInBuild - static_cast<int>(report.scenesMissed.size());
+    std::string line = "reached " + std::to_string(reached) + " of " + std::to_string(report.scenesInBuild) +
+                       " build-list scenes: " + list(report.scenesReached);
+    if (!report.scenesMissed.empty()) line += "; missed: " + list(report.scenesMissed);
+    return line;
 }
 
 void Monkey::Frame() {

@@ -1,9 +1,11 @@
 #pragma once
 // Random touches, swipes, button presses and back keys for a number of frames, across whatever scenes
-// the game reaches; boots the game again when it asks to quit.
+// the game reaches (each scene of the build list gets a share of the frames, started by loading it);
+// boots the game again when it asks to quit.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/automation/GameHost.h"
 #include "engine/core/Random.h"
@@ -21,7 +23,13 @@ struct MonkeyReport {
     int errors = 0;  // error lines logged during the run: any of them fails the run
     std::string firstError;
     int scenesSeen = 0;
+    std::vector<std::string> scenesReached;  // sorted by name
+    std::vector<std::string> scenesMissed;   // scenes of the build list never active during the run
+    int scenesInBuild = 0;
 };
+
+// "reached 25 of 25 build-list scenes: A, B, ..." and, when some were missed, "; missed: C, D".
+std::string DescribeScenes(const MonkeyReport& report);
 
 class Monkey {
   public:

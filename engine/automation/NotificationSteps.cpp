@@ -1,10 +1,17 @@
 #include "engine/automation/NotificationSteps.h"
 
+#include <climits>
+
+#include "engine/automation/StepArguments.h"
+
 namespace engine {
 
 void AddNotificationSteps(ScriptRunner& runner, const FakeNotificationService& notifications) {
     runner.AddStep("expectNotification", [&notifications](const nlohmann::json& arg) -> std::string {
-        const int id = arg.at("id").get<int>();
+        const auto whole = [](const nlohmann::json& v) {
+            return step::WholeNumber(v, "expectNotification", INT_MIN, INT_MAX);
+        };
+        const int id = whole(step::Field(arg, "id", "expectNotification"));
         auto call = notifications.LastFor(id);
         if (!call) return "a notification with id " + std::to_string(id) + ", found none";
         auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
@@ -17,9 +24,9 @@ void AddNotificationSteps(ScriptRunner& runner, const FakeNotificationService& n
         if (arg.contains("description") && arg["description"].get<std::string>() != call->description)
             return "notification " + std::to_string(id) + " saying " +
                    quoted(arg["description"].get<std::string>()) + ", found " + found;
-        if (arg.contains("delayInMinutes") && arg["delayInMinutes"].get<int>() != call->delayInMinutes)
+        if (arg.contains("delayInMinutes") && whole(arg["delayInMinutes"]) != call->delayInMinutes)
             return "notification " + std::to_string(id) + " in " +
-                   std::to_string(arg["delayInMinutes"].get<int>()) + " minutes, found " + found;
+                   std::to_string(whole(arg["delayInMinutes"])) + " minutes, found " + found;
         return {};
     });
 }

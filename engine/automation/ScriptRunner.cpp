@@ -1,9 +1,16 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <cfloat>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
+#include "engine/automation/ObjectLookup.h"
+#include "engine/automation/StepArguments.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Introspection.h"
 #include "engine/storage/Prefs.h"
@@ -13,9 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quote(const std::string& s) {
-    return "\"" + s + "\"";
-}
+using step::Quote;
 
 std::string Describe(PreferenceStore& store, const std::string& key) {
     switch (store.TypeOf(key)) {
@@ -46,6 +51,35 @@ std::string StepKind(const json& step) {
     return step.begin().key();
 }
 
+constexpr const char* BUILT_IN_STEPS[] = {
+    "load",         "advance",      "press",      "tap",          "swipe",        "drag",
+    "touch",        "key",          "clock",      "clockAdvance", "pauseApp",     "resumeApp",
+    "restart",      "setPref",      "deletePref", "expectPref",   "expectNoPref", "expectScene",
+    "expectActive", "expectAbsent", "expectText", "expectState",  "screenshot",   "log"};
+
+// Longest a script waits, in real time, for a scene being prepared in the background.
+constexpr auto MAX_LOAD_WAIT = std::chrono::seconds(20);
+// Larger scripts are refused before reading: no real script comes near.
+constexpr std::uintmax_t MAX_SCRIPT_BYTES = 4u << 20;
+// Furthest a touch may lie outside the screen, in pixels.
+constexpr double MAX_TOUCH_PIXELS = 100000.0;
+
+ScriptResult Malformed(std::string message) {
+    return {false, std::move(message), true};
+}
+
+std::string ScriptName(const std::filesystem::path& file) {
+    return step::Cut(file.string());
+}
+
+// A whole number for an int pref, a float in float range for a float pref.
+int IntValue(const json& v, const char* what) {
+    return step::WholeNumber(v, what, INT_MIN, INT_MAX);
+}
+float FloatValue(const json& v, const char* what) {
+    return static_cast<float>(step::Number(v, what, -FLT_MAX, FLT_MAX));
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameHost& host, ManualWallClock& clock) : host_(host), clock_(clock) {}
@@ -59,43 +93,87 @@ void ScriptRunner::Advance(int frames) {
         clock_.AdvanceSeconds(STEP);
         host_.Frame(STEP);
     }
+    // Scenes are prepared on a worker thread, in real time; a script's frames run faster than that on a
+    // busy machine. Frames go on until a load the game let activate has landed, so no script depends on
+    // the machine's speed.
+    const auto deadline = std::chrono::steady_clock::now() + MAX_LOAD_WAIT;
+    while (host_.running() && host_.engine().scenes().activationAwaited() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        clock_.AdvanceSeconds(STEP);
+        host_.Frame(STEP);
+    }
+}
+
+std::optional<std::string> ScriptRunner::CheckFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return "cannot read script " + ScriptName(file) + ": " + ec.message();
+    if (!std::filesystem::exists(status)) return "script file not found: " + ScriptName(file);
+    if (!std::filesystem::is_regular_file(status)) return "script " + ScriptName(file) + " is not a file";
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return "cannot read script " + ScriptName(file) + ": " + ec.message();
+    if (size > MAX_SCRIPT_BYTES)
+        return "script " + ScriptName(file) + " is larger than " + std::to_string(MAX_SCRIPT_BYTES) +
+               " bytes";
+    return std::nullopt;
 }
 
 ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {false, "cannot read script " + file.string()};
+    if (auto why = CheckFile(file)) return Malformed(*why);
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return Malformed("cannot open script " + ScriptName(file));
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return Malformed("cannot read script " + ScriptName(file));
+    // The parser copes with any depth, but printing or walking such a value would not.
+    if (step::NestingDepth(text, step::MAX_DEPTH) > step::MAX_DEPTH)
+        return Malformed("script " + ScriptName(file) + " nests arrays or objects deeper than " +
+                         std::to_string(step::MAX_DEPTH) + " levels");
     json script;
     try {
-        script = json::parse(in);
-    } catch (const json::parse_error& e) {
-        return {false, "script " + file.string() + " is not valid JSON: " + e.what()};
+        script = json::parse(text);
+    } catch (const json::exception& e) {
+        return Malformed("script " + ScriptName(file) + " is not valid JSON: " + step::Cut(e.what()));
     }
     return Run(script);
 }
 
+bool ScriptRunner::IsKnownStep(const std::string& kind) const {
+    for (const char* known : BUILT_IN_STEPS)
+        if (kind == known) return true;
+    return extraSteps_.count(kind) > 0;
+}
+
 ScriptResult ScriptRunner::Run(const json& script) {
     if (!script.is_object() || !script.contains("steps") || !script["steps"].is_array())
-        return {false, "a script is an object {\"steps\": [...]}"};
-    int index = 0;
-    for (const json& step : script["steps"]) {
-        ++index;
+        return Malformed("a script is an object {\"steps\": [...]}");
+    const json& steps = script["steps"];
+    // Every step kind is checked before the first runs, so a typo never runs half a script.
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string where = "step " + std::to_string(i + 1) + ": ";
+        const std::string kind = StepKind(steps[i]);
+        if (kind.empty())
+            return Malformed(where + "a step object with one key, found " + step::Brief(steps[i]));
+        if (!IsKnownStep(kind)) return Malformed(where + "a known step kind, found " + step::Quote(kind));
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string where = "step " + std::to_string(i + 1) + ": ";
         std::string error;
         try {
-            error = RunStep(step);
+            error = RunStep(steps[i]);
+        } catch (const ScriptInputError& e) {
+            return Malformed(where + e.what());
         } catch (const json::exception& e) {
-            error = std::string("a well-formed step, found ") + e.what();
+            return Malformed(where + "a well-formed step, found " + step::Cut(e.what()));
         }
-        if (!error.empty()) return {false, "step " + std::to_string(index) + ": " + error};
+        if (!error.empty()) return {false, where + error};
     }
     return {};
 }
 
 GameObject* ScriptRunner::FindUnique(const std::string& name, bool includeInactive, std::string& error) {
-    auto found = host_.engine().FindAll(name, includeInactive);
-    if (found.size() == 1) return found.front();
-    error = "one " + std::string(includeInactive ? "" : "active ") + "object named " + Quote(name) +
-            ", found " + std::to_string(found.size());
-    return nullptr;
+    return lookup::FindUnique(host_.engine(), name, includeInactive, error);
 }
 
 std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject& object, std::string& error) {
@@ -108,10 +186,9 @@ std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject& object, std::stri
     return std::nullopt;
 }
 
-std::string ScriptRunner::RunStep(const json& step) {
-    const std::string kind = StepKind(step);
-    if (kind.empty()) return "a step object with one key, found " + step.dump();
-    const json& arg = step.begin().value();
+std::string ScriptRunner::RunStep(const json& stepObject) {
+    const std::string kind = StepKind(stepObject);
+    const json& arg = stepObject.begin().value();
     Engine& engine = host_.engine();
     Input& input = engine.input();
     std::string error;
@@ -123,8 +200,9 @@ std::string ScriptRunner::RunStep(const json& step) {
         return {};
     }
     if (kind == "advance") {
-        const double seconds = arg.get<double>();
-        const int frames = static_cast<int>(std::lround(seconds / STEP));
+        const double seconds = step::Number(arg, "advance", 0.0, MAX_ADVANCE_SECONDS);
+        // Nearest whole frame; any positive time runs at least one.
+        const int frames = std::max(seconds > 0 ? 1 : 0, static_cast<int>(std::lround(seconds / STEP)));
         if (engine.applicationPaused())
             clock_.AdvanceSeconds(seconds);  // a paused application runs no frames
         else
@@ -202,7 +280,11 @@ std::string ScriptRunner::RunStep(const json& step) {
             p = TouchPhase::Ended;
         else
             return "a phase began, moved or ended, found " + Quote(phase);
-        input.QueueTouch(0, p, {arg.at("x").get<float>(), arg.at("y").get<float>()});
+        const auto coordinate = [&arg](const char* axis) {
+            return static_cast<float>(
+                step::Number(step::Field(arg, axis, "touch"), "touch", -MAX_TOUCH_PIXELS, MAX_TOUCH_PIXELS));
+        };
+        input.QueueTouch(0, p, {coordinate("x"), coordinate("y")});
         Advance(1);
         return {};
     }
@@ -223,7 +305,14 @@ std::string ScriptRunner::RunStep(const json& step) {
         return {};
     }
     if (kind == "clockAdvance") {
-        clock_.AdvanceSeconds(arg.get<double>());
+        const double seconds =
+            step::Number(arg, "clockAdvance", -MAX_CLOCK_ADVANCE_SECONDS, MAX_CLOCK_ADVANCE_SECONDS);
+        const DateTime next = clock_.Now().AddSeconds(seconds);
+        if (next.ticks < DateTime::FromCivil(1, 1, 1).ticks ||
+            next.ticks > DateTime::FromCivil(9999, 12, 31, 23, 59, 59).ticks)
+            throw ScriptInputError("clockAdvance needs a time between the years 1 and 9999, found " +
+                                   step::Brief(arg));
+        clock_.AdvanceSeconds(seconds);
         return {};
     }
     if (kind == "pauseApp" || kind == "resumeApp") {
@@ -238,9 +327,9 @@ std::string ScriptRunner::RunStep(const json& step) {
     if (kind == "setPref") {
         const std::string key = arg.at("key").get<std::string>();
         if (arg.contains("int"))
-            Prefs::SetInt(key, arg["int"].get<int>());
+            Prefs::SetInt(key, IntValue(arg["int"], "setPref \"int\""));
         else if (arg.contains("float"))
-            Prefs::SetFloat(key, arg["float"].get<float>());
+            Prefs::SetFloat(key, FloatValue(arg["float"], "setPref \"float\""));
         else if (arg.contains("string"))
             Prefs::SetString(key, arg["string"].get<std::string>());
         else
@@ -258,11 +347,11 @@ std::string ScriptRunner::RunStep(const json& step) {
         const std::string found = Describe(store, key);
         const std::string what = Quote(key) + " = ";
         if (arg.contains("int")) {
-            int want = arg["int"].get<int>();
+            const int want = IntValue(arg["int"], "expectPref \"int\"");
             if (type != PreferenceStore::ValueType::Int || store.GetInt(key) != want)
                 return what + "int " + std::to_string(want) + ", found " + found;
         } else if (arg.contains("float")) {
-            float want = arg["float"].get<float>();
+            const float want = FloatValue(arg["float"], "expectPref \"float\"");
             if (type != PreferenceStore::ValueType::Float || std::fabs(store.GetFloat(key) - want) > 1e-4f)
                 return what + "float " + arg["float"].dump() + ", found " + found;
         } else if (arg.contains("string")) {
@@ -277,7 +366,11 @@ std::string ScriptRunner::RunStep(const json& step) {
                 value = store.GetFloat(key);
             else
                 return Quote(key) + " to be a number, found " + found;
-            const double lo = arg.value("min", -INFINITY), hi = arg.value("max", INFINITY);
+            const auto bound = [&arg](const char* end, double otherwise) {
+                return arg.contains(end) ? step::Number(arg[end], "expectPref", -DBL_MAX, DBL_MAX)
+                                         : otherwise;
+            };
+            const double lo = bound("min", -INFINITY), hi = bound("max", INFINITY);
             if (value < lo - 1e-4 || value > hi + 1e-4) {
                 std::ostringstream range;
                 range << Quote(key) << " in [" << (arg.contains("min") ? arg["min"].dump() : "-inf") << ", "
@@ -308,6 +401,13 @@ std::string ScriptRunner::RunStep(const json& step) {
             return Quote(object->name) + (want ? " active" : " inactive") + ", found " +
                    (found ? "active" : "inactive");
         return {};
+    }
+    if (kind == "expectAbsent") {
+        const std::string name = step::Text(arg, "expectAbsent");
+        const auto found = lookup::FindAll(engine, name, false);
+        if (found.empty()) return {};
+        return "no active object named " + Quote(name) + ", found " + lookup::PathOf(*found.front()) +
+               (found.size() > 1 ? " and " + std::to_string(found.size() - 1) + " more" : "");
     }
     if (kind == "expectText") {
         GameObject* object = FindUnique(arg.at("object").get<std::string>(), false, error);
@@ -350,7 +450,7 @@ std::string ScriptRunner::RunStep(const json& step) {
     }
     auto extra = extraSteps_.find(kind);
     if (extra != extraSteps_.end()) return extra->second(arg);
-    return "a known step kind, found " + Quote(kind);
+    throw ScriptInputError("a known step kind, found " + step::Quote(kind));
 }
 
 }  // namespace engine

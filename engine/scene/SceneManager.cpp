@@ -99,6 +99,12 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
     std::erase_if(loadedListeners_, [id](const auto& p) { return p.first == id; });
 }
 
+bool SceneManager::activationAwaited() const {
+    for (const auto& load : pendingAsync_)
+        if (load.operation->allowSceneActivation) return true;
+    return false;
+}
+
 void SceneManager::ProcessLoads() {
     if (!pendingSync_.empty()) {
         std::string name = std::move(pendingSync_);

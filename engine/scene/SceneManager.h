@@ -45,6 +45,8 @@ class SceneManager {
     std::string activeSceneName() const;
     Scene& persistentScene();
     bool loadPending() const { return !pendingSync_.empty() || !pendingAsync_.empty(); }
+    // A background load is still being prepared although the game has let it activate.
+    bool activationAwaited() const;
 
     // Called once after each scene has woken (before its first Start).
     int AddSceneLoadedListener(std::function<void(Scene&)> listener);

@@ -15,6 +15,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Introspection.h"
 #include "game/frame/SharedClips.h"
 #include "game/frame/TouchGate.h"
 
@@ -26,7 +27,7 @@ struct Touch;
 
 namespace game {
 
-class CharacterController : public engine::Component {
+class CharacterController : public engine::Component, public engine::IStateSource {
   public:
     static constexpr float TOUCH_RAY_LENGTH = 100.0f;
     // After the start of a performance or a fall, before AnimationHold looks at the state.
@@ -97,6 +98,10 @@ class CharacterController : public engine::Component {
     static bool IsPerformance(std::string_view stateName);
 
     void Update() override;
+    // The pet's state machine as scripts read it on the pet's own object.
+    std::string CurrentStateName(int layer) const override {
+        return anim ? anim->CurrentStateName(layer) : "none";
+    }
 
     // The character rests in its "Idle" state (layer 0), where nearly every action waits.
     bool IsIdle() const;

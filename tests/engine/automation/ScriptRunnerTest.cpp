@@ -121,7 +121,7 @@ TEST_F(Runner, FailuresNameTheStepTheExpectationAndWhatWasFound) {
         {R"([{"log": "x"}, {"expectScene": "Other"}])", "step 2: scene \"Other\", found \"Start\""},
         {R"([{"press": "buttonLocked"}])",
          "step 1: a pressable button \"buttonLocked\", found not interactable"},
-        {R"([{"press": "Twin"}])", "step 1: one active object named \"Twin\", found 2"},
+        {R"([{"press": "Twin"}])", "step 1: one active object named \"Twin\", found 2: Twin, Twin"},
         {R"([{"press": "Nobody"}])", "step 1: one active object named \"Nobody\", found 0"},
         {R"([{"press": "Hidden"}])", "step 1: one active object named \"Hidden\", found 0"},
         {R"([{"press": "Watcher"}])", "step 1: a button on \"Watcher\", found none"},
@@ -135,16 +135,96 @@ TEST_F(Runner, FailuresNameTheStepTheExpectationAndWhatWasFound) {
         {R"([{"expectActive": {"object": "Hidden", "active": true}}])",
          "step 1: \"Hidden\" active, found inactive"},
         {R"([{"load": "Atlantis"}])", "step 1: a known scene \"Atlantis\", found none"},
-        {R"([{"dance": true}])", "step 1: a known step kind, found \"dance\""},
         {R"([{"clock": "yesterday"}])", "step 1: a local time YYYY-MM-DDTHH:MM:SS, found \"yesterday\""},
-        {R"([{"tap": "Twin"}])", "step 1: one active object named \"Twin\", found 2"},
+        {R"([{"tap": "Twin"}])", "step 1: one active object named \"Twin\", found 2: Twin, Twin"},
+        {R"([{"expectAbsent": "Twin"}])", "step 1: no active object named \"Twin\", found Twin and 1 more"},
     };
     for (const Case& c : cases) {
         auto r = Run(c.steps);
         EXPECT_FALSE(r.ok) << c.steps;
+        EXPECT_FALSE(r.malformed) << c.steps;
         EXPECT_EQ(r.message, c.message);
     }
-    EXPECT_FALSE(runner.Run(json::parse(R"({"nosteps": []})")).ok);
+    EXPECT_TRUE(Run(R"([{"expectAbsent": "Hidden"}, {"expectAbsent": "Nobody"}])").ok);
+}
+
+// A script that cannot be carried out as written is malformed (exit 2), whatever step it is in, and
+// says why in one bounded line; nothing runs when a later step's kind is unknown.
+TEST_F(Runner, MalformedStepsAreBadInputNotFailedChecks) {
+    struct Case {
+        const char* steps;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"press": "buttonGo"}, {"dance": true}])", "step 2: a known step kind, found \"dance\""},
+        {R"([{"press": "buttonGo"}, 7])", "step 2: a step object with one key, found 7"},
+        {R"([{"advance": -1}])", "step 1: advance needs a number from 0 to 600, found -1"},
+        {R"([{"advance": 1e9}])", "step 1: advance needs a number from 0 to 600, found 1000000000.0"},
+        {R"([{"advance": "soon"}])", "step 1: advance needs a number from 0 to 600, found \"soon\""},
+        {R"([{"clockAdvance": 8.8e11}])",
+         "step 1: clockAdvance needs a number from -3.15576e+09 to 3.15576e+09, found 880000000000.0"},
+        {R"([{"clock": "9999-12-31T00:00:00"}, {"clockAdvance": 86400}])",
+         "step 2: clockAdvance needs a time between the years 1 and 9999, found 86400"},
+        {R"([{"setPref": {"key": "k", "int": 1e10}}])",
+         "step 1: setPref \"int\" needs a whole number from -2147483648 to 2147483647, found 10000000000.0"},
+        {R"([{"setPref": {"key": "k", "int": 3.7}}])",
+         "step 1: setPref \"int\" needs a whole number from -2147483648 to 2147483647, found 3.7"},
+        {R"([{"setPref": {"key": "k", "int": 18446744073709551615}}])",
+         "step 1: setPref \"int\" needs a whole number from -2147483648 to 2147483647, found "
+         "18446744073709551615"},
+        {R"([{"setPref": {"key": "k", "float": 1e39}}])",
+         "step 1: setPref \"float\" needs a number from -3.40282e+38 to 3.40282e+38, found 1e+39"},
+        {R"([{"expectPref": {"key": "k", "int": 2.5}}])",
+         "step 1: expectPref \"int\" needs a whole number from -2147483648 to 2147483647, found 2.5"},
+        {R"([{"touch": {"x": 1e30, "y": 0, "phase": "began"}}])",
+         "step 1: touch needs a number from -100000 to 100000, found 1e+30"},
+        {R"([{"touch": {"y": 0, "phase": "began"}}])",
+         "step 1: touch needs \"x\", found {\"phase\": \"began\", \"y\": 0}"},
+        {R"([{"expectAbsent": 3}])", "step 1: expectAbsent needs a string, found 3"},
+    };
+    for (const Case& c : cases) {
+        Prefs::DeleteKey("presses");
+        auto r = Run(c.steps);
+        EXPECT_FALSE(r.ok) << c.steps;
+        EXPECT_TRUE(r.malformed) << c.steps;
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_FALSE(Prefs::HasKey("presses")) << "no step runs before an unknown kind is reported";
+    // A JSON type error inside a step is malformed too.
+    auto typed = Run(R"([{"load": 5}])");
+    EXPECT_TRUE(typed.malformed);
+    EXPECT_NE(typed.message.find("step 1: a well-formed step, found"), std::string::npos) << typed.message;
+    EXPECT_TRUE(runner.Run(json::parse(R"({"nosteps": []})")).malformed);
+}
+
+TEST_F(Runner, SettersKeepWholeAndFloatValuesExactly) {
+    auto r = Run(R"([{"setPref": {"key": "a", "int": 3.0}}, {"expectPref": {"key": "a", "int": 3}},
+                     {"setPref": {"key": "b", "int": -2147483648}}, {"expectPref": {"key": "b", "int": -2147483648}},
+                     {"setPref": {"key": "c", "float": 0.25}}, {"expectPref": {"key": "c", "float": 0.25}}])");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST_F(Runner, AdvanceRunsWholeFramesAndAtLeastOne) {
+    const int64_t before = host.engine().time().frameCount;
+    ASSERT_TRUE(Run(R"([{"advance": 0.001}])").ok);
+    EXPECT_EQ(host.engine().time().frameCount, before + 1);
+    ASSERT_TRUE(Run(R"([{"advance": 0}, {"advance": 0.5}])").ok);
+    EXPECT_EQ(host.engine().time().frameCount, before + 31);
+}
+
+// A value nested far deeper than any printer should follow is described in a short line.
+TEST_F(Runner, DeeplyNestedStepsAreDescribedBriefly) {
+    json deep = json::array();
+    for (int i = 0; i < 50000; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    json script = {{"steps", json::array()}};
+    script["steps"].push_back(std::move(deep));  // moved: copying such a value would recurse as deep
+    auto r = runner.Run(script);
+    EXPECT_TRUE(r.malformed);
+    EXPECT_EQ(r.message, "step 1: a step object with one key, found [[[[...]]]]");
 }
 
 TEST_F(Runner, PausedApplicationRunsNoFramesWhileTimePasses) {

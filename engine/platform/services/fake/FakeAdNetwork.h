@@ -43,7 +43,9 @@ class FakeAdNetwork final : public IAdNetwork {
     // Shows (and uses up) the ready interstitial; the test posts the closed event itself.
     bool ShowInterstitial() override {
         Record(AdCallKind::ShowInterstitial);
-        return std::exchange(interstitialReady, false);
+        const bool shown = std::exchange(interstitialReady, false);
+        interstitialShowing = interstitialShowing || shown;
+        return shown;
     }
     void DestroyInterstitial() override {
         Record(AdCallKind::DestroyInterstitial);
@@ -58,7 +60,9 @@ class FakeAdNetwork final : public IAdNetwork {
     }
     bool ShowRewardedVideo() override {
         Record(AdCallKind::ShowRewardedVideo);
-        return std::exchange(rewardedVideoReady, false);
+        const bool shown = std::exchange(rewardedVideoReady, false);
+        rewardedVideoShowing = rewardedVideoShowing || shown;
+        return shown;
     }
     void SetEventHandler(AdEventHandler handler) override { events.SetHandler(std::move(handler)); }
     const HouseAdState* HouseAd() const override { return nullptr; }
@@ -67,6 +71,17 @@ class FakeAdNetwork final : public IAdNetwork {
 
     void SetInterstitialReady(bool ready) { interstitialReady = ready; }
     void SetRewardedVideoReady(bool ready) { rewardedVideoReady = ready; }
+    // Readiness and the ad on screen (shown, not yet closed by the test), without recording a query.
+    bool IsReady(AdFormat format) const {
+        return format == AdFormat::Interstitial ? interstitialReady : rewardedVideoReady;
+    }
+    bool IsShowing(AdFormat format) const {
+        return format == AdFormat::Interstitial ? interstitialShowing : rewardedVideoShowing;
+    }
+    // The test closed the ad on screen (it posts the closed event itself).
+    void EndShowing(AdFormat format) {
+        (format == AdFormat::Interstitial ? interstitialShowing : rewardedVideoShowing) = false;
+    }
     // Queues an event as the network would send it; safe from any thread, delivered on Pump.
     void Post(AdEvent event) { events.Post(std::move(event)); }
 
@@ -84,6 +99,8 @@ class FakeAdNetwork final : public IAdNetwork {
 
     bool interstitialReady = false;
     bool rewardedVideoReady = false;
+    bool interstitialShowing = false;
+    bool rewardedVideoShowing = false;
     mutable std::vector<AdCall> calls;  // queries are recorded too
     AdEventChannel events;
 };
