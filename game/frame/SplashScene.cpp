@@ -11,9 +11,14 @@ namespace game {
 using engine::ui::Anchors;
 
 namespace {
-constexpr engine::Vector2 BUTTON_SPOT{
-    0, 230};  // the loading ring and then the next button, above the bottom edge
-}
+// Bottom-centre points from the bottom edge: Lumi stands on the meadow at the left and says the hints
+// (the bubble's tail points at its head); the loading ring and then the next button sit at the right.
+constexpr engine::Vector2 LUMI_SIZE{400, 545};
+constexpr engine::Vector2 LUMI_SPOT{-310, 110};
+constexpr engine::Vector2 HINT_SIZE{640, 250};
+constexpr engine::Vector2 HINT_SPOT{80, 620};
+constexpr engine::Vector2 BUTTON_SPOT{230, 150};
+}  // namespace
 
 void BuildSplashScene(engine::Scene& scene) {
     AddPersistentObjects(scene);
@@ -29,11 +34,15 @@ void BuildSplashScene(engine::Scene& scene) {
                                engine::Color::White());  // centred on the picture's title plate
     title.outlineWidth = 9;
 
+    auto& lumi = engine::ui::CreateImage(canvas, "Lumi", assets.GetSprite("ui/splash/lumi"),
+                                         Anchors::Bottom(), LUMI_SIZE, LUMI_SPOT);
+    lumi.raycastTarget = false;
+
     auto& controller = scene.CreateObject("Splash").AddComponent<Hide_Splash>();
     controller.imageSplash = &splash;
 
     auto& hint = engine::ui::CreateButton(canvas, "hintObject", assets.GetSprite("ui/splash/hint_bubble"),
-                                          Anchors::Bottom(), {760, 250}, {-10, 520},
+                                          Anchors::Bottom(), HINT_SIZE, HINT_SPOT,
                                           [&controller] { controller.OnButton_Hint(); });
     auto& hintText = engine::ui::CreateText(hint.gameObject(), "textHint", "", 56, Anchors::Stretch(),
                                             {-90, -70}, {10, 18});
