@@ -44,22 +44,22 @@ engine::Prefab FartCloudPrefab(float scale) {
         auto& puffs = root.AddComponent<engine::ParticleSystem>();
         puffs.looping = false;
         puffs.duration = 1.0f;
-        puffs.startLifetime = {3.6f, 4.4f};
-        puffs.startSpeed = {0.9f * scale, 1.6f * scale};
+        puffs.startLifetime = {3.0f, 3.6f};
+        puffs.startSpeed = {0.5f * scale, 1.0f * scale};
         // Big enough to read as a cloud across the pet's legs, not as a little dust.
         puffs.startSize = {2.6f * scale, 3.4f * scale};
         puffs.startRotation = {-20.0f, 20.0f};
         puffs.angularVelocity = {-15.0f, 15.0f};
         // The picture's own green and outline, untinted and opaque at first.
         puffs.startColor = engine::Color::White();
-        puffs.gravityModifier = -0.03f;  // warm air rises, slowly
+        puffs.gravityModifier = -0.01f;  // warm air rises, slowly
         // Puffed out with the hop of the clip (about 0.4 s in), in three little bursts.
         puffs.emission.rateOverTime = 0.0f;
         puffs.emission.bursts = {{0.35f, 3}, {0.5f, 3}, {0.7f, 2}};
-        // Out of the bottom all round: the puffs billow out beside and over the pet's legs.
+        // Out of the bottom all round: the puffs billow into one big cloud over the pet's legs.
         puffs.shape.type = engine::ParticleShapeType::Circle;
         puffs.shape.radius = 0.6f * scale;
-        puffs.sizeOverLifetime = {true, 0.6f, 1.5f};
+        puffs.sizeOverLifetime = {true, 0.9f, 1.7f};
         puffs.colorOverLifetime = {true, engine::Color::White(), engine::Color::White().WithAlpha(0.0f)};
         puffs.look = engine::ParticleLook::Sprite;
         puffs.sprite = engine::AssetRegistry::Get().GetSprite("effects/fart_cloud");

@@ -13,10 +13,10 @@ using engine::ui::Anchors;
 namespace {
 // Bottom-centre points from the bottom edge: Lumi stands on the meadow at the left and says the hints
 // (the bubble's tail points at its head); the loading ring and then the next button sit at the right.
-constexpr engine::Vector2 LUMI_SIZE{400, 545};
-constexpr engine::Vector2 LUMI_SPOT{-310, 110};
+constexpr engine::Vector2 LUMI_SIZE{480, 654};
+constexpr engine::Vector2 LUMI_SPOT{-290, 100};
 constexpr engine::Vector2 HINT_SIZE{640, 250};
-constexpr engine::Vector2 HINT_SPOT{80, 620};
+constexpr engine::Vector2 HINT_SPOT{100, 720};
 constexpr engine::Vector2 BUTTON_SPOT{230, 150};
 }  // namespace
 
