@@ -63,7 +63,7 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::GROWING_UP_ROOM, BuildGrowingUpRoom);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
-    // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
+    // The nine rooms are built with their HUD and pets; every other scene is a coming-soon shell for now.
     for (const auto& [name, backdrop] : ShellScenes()) {
         RoomDescription room{name, backdrop};
         if (IsRoom(room.name))
