@@ -52,11 +52,25 @@ def step(*pairs):
     return [{"t": round(t, 3), "v": v} for t, v in pairs]
 
 
+def rest_positions(who):
+    """Each bone's local rest position in the rig file, by path."""
+    rig = json.loads((RIGS_DIR / ("%s_rig.json" % who)).read_text())
+    return {b["path"]: b.get("position", [0.0, 0.0]) for b in rig["bones"]}
+
+
+REST = {who: rest_positions(who) for who in ("adult", "baby")}
+
+
 class Clip:
     def __init__(self, who, length, loop=False):
         self.who, self.length, self.loop, self.bones, self.events = who, length, loop, {}, []
 
     def key(self, bone, channel, keys):
+        """Position keys are written as offsets from the bone's rest place (the face slides aside from
+        where it sits on the head, not from the head's pivot), so they are moved onto it here."""
+        if channel == "position":
+            rest = REST[self.who].get(bone, [0.0, 0.0])
+            keys = [dict(k, v=[round(k["v"][0] + rest[0], 3), round(k["v"][1] + rest[1], 3)]) for k in keys]
         self.bones.setdefault(bone, {})[channel] = keys
         return self
 

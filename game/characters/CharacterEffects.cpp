@@ -11,7 +11,7 @@ namespace game {
 namespace {
 constexpr float HEAD_STARS_SECONDS = 2.5f;
 constexpr int HEAD_STARS_ORDER = 96;  // over the head, like everything at HeadTop
-constexpr int FART_CLOUD_ORDER = 5;   // behind the pet, like FartSpot
+constexpr int FART_CLOUD_ORDER = 92;  // in front of the pet, under what sits at HeadTop
 }  // namespace
 
 // The emitter leaves the stars behind as it goes round, so they trail round the head and fade.
@@ -44,22 +44,22 @@ engine::Prefab FartCloudPrefab(float scale) {
         auto& puffs = root.AddComponent<engine::ParticleSystem>();
         puffs.looping = false;
         puffs.duration = 1.0f;
-        puffs.startLifetime = {2.4f, 3.2f};
-        puffs.startSpeed = {1.2f * scale, 2.2f * scale};
-        puffs.startSize = {1.4f * scale, 2.0f * scale};
-        puffs.startRotation = {-25.0f, 25.0f};
-        puffs.angularVelocity = {-20.0f, 20.0f};
-        // A soft green: the picture's own colour, a little greener and see-through.
-        puffs.startColor = {engine::Color::Hex(0xE6FFD9).WithAlpha(0.85f),
-                            engine::Color::Hex(0xD2F5C0).WithAlpha(0.7f)};
-        puffs.gravityModifier = -0.02f;  // warm air rises, slowly
+        puffs.startLifetime = {3.0f, 3.6f};
+        puffs.startSpeed = {0.5f * scale, 1.0f * scale};
+        // Big enough to read as a cloud across the pet's legs, not as a little dust.
+        puffs.startSize = {2.6f * scale, 3.4f * scale};
+        puffs.startRotation = {-20.0f, 20.0f};
+        puffs.angularVelocity = {-15.0f, 15.0f};
+        // The picture's own green and outline, untinted and opaque at first.
+        puffs.startColor = engine::Color::White();
+        puffs.gravityModifier = -0.01f;  // warm air rises, slowly
         // Puffed out with the hop of the clip (about 0.4 s in), in three little bursts.
         puffs.emission.rateOverTime = 0.0f;
-        puffs.emission.bursts = {{0.35f, 4}, {0.5f, 3}, {0.7f, 2}};
-        // Out of the bottom all round: seen from the front the puffs billow out beside and under the pet.
+        puffs.emission.bursts = {{0.35f, 3}, {0.5f, 3}, {0.7f, 2}};
+        // Out of the bottom all round: the puffs billow into one big cloud over the pet's legs.
         puffs.shape.type = engine::ParticleShapeType::Circle;
-        puffs.shape.radius = 0.5f * scale;
-        puffs.sizeOverLifetime = {true, 0.7f, 2.2f};
+        puffs.shape.radius = 0.6f * scale;
+        puffs.sizeOverLifetime = {true, 0.9f, 1.7f};
         puffs.colorOverLifetime = {true, engine::Color::White(), engine::Color::White().WithAlpha(0.0f)};
         puffs.look = engine::ParticleLook::Sprite;
         puffs.sprite = engine::AssetRegistry::Get().GetSprite("effects/fart_cloud");

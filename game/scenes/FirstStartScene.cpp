@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UIFactory.h"
+#include "game/characters/CharacterController.h"
 #include "game/characters/RigBuilder.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"
@@ -35,7 +36,9 @@ engine::Task FirstStartScene::Intro() {
     if (fadeStart) Tween::Fade(*fadeStart, 0.0f, 6.0f);
     co_await engine::WaitForSeconds(4.0);
     canTouch = true;
+    if (tapHint && !Woken()) tapHint->SetActive(true);
     co_await engine::WaitUntil([this] { return Woken(); });
+    if (tapHint) tapHint->SetActive(false);
     if (sleepSymbols) sleepSymbols->Stop();
     if (cradleMoving && Prefs::GetInt(Constants::SOUND) == 1) cradleMoving->Play();
     co_await engine::WaitForSeconds(1.0);
@@ -62,7 +65,11 @@ engine::Task FirstStartScene::Cradle() {
 
 namespace {
 constexpr engine::Vector3 CRADLE_SPOT{0.0f, -5.2f, 0.0f};  // on the nursery's star rug
-constexpr int CRADLE_BACK_ORDER = 100, BABY_ORDER = 200, CRADLE_FRONT_ORDER = 400;
+constexpr int CRADLE_BACK_ORDER = 100, BABY_ORDER = 200, CRADLE_FRONT_ORDER = 400, TAP_HINT_ORDER = 500;
+// The fingertip rests just above the sleeping baby's cheek; the hand comes from the upper right.
+constexpr engine::Vector3 TAP_HINT_SPOT{-0.7f, -0.7f, 0.0f};
+constexpr float TAP_HINT_TURN = 150.0f;
+constexpr float TAP_RIPPLE_CYCLE = 1.2f, TAP_RIPPLE_AT = 0.7f;  // one ripple per tap of the hand's clip
 
 engine::SpriteRenderer& AddPicture(engine::GameObject& parent, const char* name, const char* sprite,
                                    int order) {
@@ -91,6 +98,42 @@ engine::ParticleSystem& AddSleepSymbols(engine::GameObject& parent) {
     zs.sortingOrder = CRADLE_FRONT_ORDER + 10;
     return zs;
 }
+
+// The rig carries every instrument and prop a room may show; a sleeping baby holds none of them.
+void HideRigItems(const engine::CutoutRig& rig) {
+    auto hide = [&rig](const auto& items) {
+        for (const auto& item : items)
+            if (engine::Transform* bone = rig.FindBone(item.name)) bone->gameObject().SetActive(false);
+    };
+    hide(CharacterController::INSTRUMENTS);
+    hide(CharacterController::PROPS);
+}
+
+// A hand that taps at the baby, with a ripple where the finger lands; waits switched off.
+engine::GameObject& AddTapHint(engine::Scene& scene) {
+    auto& assets = engine::AssetRegistry::Get();
+    engine::GameObject& hint = scene.CreateObject("TapHint");
+    hint.transform().localPosition = TAP_HINT_SPOT;
+    hint.transform().localEulerAngles = {0, 0, TAP_HINT_TURN};
+    auto& ripple = hint.AddComponent<engine::ParticleSystem>();
+    ripple.look = engine::ParticleLook::Sprite;
+    ripple.sprite = assets.GetSprite("firststart/tap_ring");
+    ripple.duration = TAP_RIPPLE_CYCLE;
+    ripple.emission.rateOverTime = 0.0f;
+    ripple.emission.bursts = {{TAP_RIPPLE_AT, 1}};
+    ripple.startLifetime = 0.8f;
+    ripple.startSpeed = 0.0f;
+    ripple.shape.radius = 0.0f;  // right under the fingertip
+    ripple.startSize = 1.2f;
+    ripple.sizeOverLifetime = {true, 0.4f, 1.6f};
+    ripple.colorOverLifetime.enabled = true;
+    ripple.sortingOrder = TAP_HINT_ORDER;
+    AddPicture(hint, "Hand", "firststart/tap_hand", TAP_HINT_ORDER + 1);
+    hint.AddComponent<engine::Animator>(scene.engine().System<engine::AnimationSystem>().LoadController(
+        assets.root() / "animation/firststart/tap_hint.json"));
+    hint.SetActive(false);
+    return hint;
+}
 }  // namespace
 
 void BuildFirstStartScene(engine::Scene& scene) {
@@ -105,6 +148,7 @@ void BuildFirstStartScene(engine::Scene& scene) {
     baby.transform().localPosition = {3.0f, 3.62f, 0};
     baby.transform().localEulerAngles = {0, 0, 88};
     BuildRig(baby, "animation/rigs/baby_rig.json", {BABY_ORDER, false});
+    if (const auto* babyRig = baby.GetComponent<engine::CutoutRig>()) HideRigItems(*babyRig);
     AddPicture(cradle, "CradleFront", "firststart/cradle_front", CRADLE_FRONT_ORDER);
     auto& rig = cradle.AddComponent<engine::CutoutRig>();
     rig.sprites = engine::SpriteSet(
@@ -116,6 +160,7 @@ void BuildFirstStartScene(engine::Scene& scene) {
     auto& controller = scene.CreateObject("FirstStartScene").AddComponent<FirstStartScene>();
     controller.babyAnimator = &animator;
     controller.sleepSymbols = &AddSleepSymbols(cradle);
+    controller.tapHint = &AddTapHint(scene);
     auto& moving = controller.gameObject().AddComponent<engine::AudioSource>();
     moving.clip = assets.GetAudioClip("firststart/cradle_moving");
     controller.cradleMoving = &moving;

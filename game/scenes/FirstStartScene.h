@@ -1,6 +1,7 @@
 #pragma once
-// The one-time first start: the sleeping baby rocks in its cradle until the player wakes it, then the
-// game gives the starting coins and opens the living room.
+// The one-time first start: the sleeping baby rocks in its cradle until the player wakes it (a tapping
+// hand shows where), sits up, stretches and yawns, then the game gives the starting coins and opens the
+// living room.
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -21,6 +22,7 @@ class FirstStartScene : public engine::Component {
     engine::AudioSource* cradleMoving = nullptr;
     engine::AudioSource* cradleShake = nullptr;
     engine::ParticleSystem* sleepSymbols = nullptr;  // the Zs above the sleeping baby
+    engine::GameObject* tapHint = nullptr;           // the tapping hand, shown while the baby may be woken
     bool canTouch = false;
 
     void Start() override;

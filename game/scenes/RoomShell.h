@@ -1,12 +1,25 @@
 #pragma once
-// The frame of a scene whose own contents come later: its backdrop and its name small in a corner
-// (the registration adds the persistent objects, camera and loading overlay).
+// A scene whose own contents come later: its backdrop, a friendly "coming soon" picture and a back
+// button that returns where the finished scene will return (the registration adds the rest).
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
+
+class RoomShell : public engine::Component {
+  public:
+    engine::AudioSource* audioSource = nullptr;  // the back button's click
+
+    // The scene the back button opens from the shell named sceneName: the wardrobe returns to the
+    // room saved in "PreviousLoaddidiScene" (the bedroom when absent or unknown), the food shop to the
+    // kitchen, a mini-game to the mini-game menu, everything else to the living room.
+    std::string ReturnScene() const;
+    void OnButton_Back();
+};
 
 void BuildRoomShell(engine::Scene& scene, const std::string& backdropPath);
 

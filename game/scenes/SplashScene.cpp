@@ -11,9 +11,17 @@ namespace game {
 using engine::ui::Anchors;
 
 namespace {
-constexpr engine::Vector2 BUTTON_SPOT{
-    0, 230};  // the loading ring and then the next button, above the bottom edge
-}
+// Bottom-centre points from the bottom edge: Lumi stands on the meadow at the left and says the hints
+// (the bubble's tail points at its head); the loading ring and then the next button sit at the right.
+constexpr engine::Vector2 LUMI_SIZE{480, 654};
+constexpr engine::Vector2 LUMI_SPOT{-290, 100};
+constexpr engine::Vector2 HINT_SIZE{640, 250};
+constexpr engine::Vector2 HINT_SPOT{100, 720};
+constexpr engine::Vector2 BUTTON_SPOT{230, 150};
+// The title plate drawn in the splash picture (x 100..980, y 455..715 from the top of 1080 x 1920).
+const Anchors TITLE_PLATE{
+    {110.0f / 1080, 1 - 715.0f / 1920}, {970.0f / 1080, 1 - 455.0f / 1920}, {0.5f, 0.5f}};
+}  // namespace
 
 void BuildSplashScene(engine::Scene& scene) {
     auto& assets = engine::AssetRegistry::Get();
@@ -22,16 +30,21 @@ void BuildSplashScene(engine::Scene& scene) {
     auto& splash = engine::ui::CreateImage(canvas, "imageSplash", assets.GetSprite("ui/splash/splash"),
                                            Anchors::Stretch(), {0, 0});
     splash.raycastTarget = false;
-    auto& title =
-        engine::ui::CreateText(canvas, "Title", "My Pet: Lumi", 118, Anchors::Top(), {880, 260}, {0, -455},
-                               engine::Color::White());  // centred on the picture's title plate
+    // On the picture's title plate, so it stays there however the picture is stretched to the screen.
+    auto& title = engine::ui::CreateText(splash.gameObject(), "Title", "My Pet: Lumi", 104, TITLE_PLATE,
+                                         {0, 0}, {0, 0}, engine::Color::White());
     title.outlineWidth = 9;
+    title.wrap = false;  // one line on the plate at every screen shape
+
+    auto& lumi = engine::ui::CreateImage(canvas, "Lumi", assets.GetSprite("ui/splash/lumi"),
+                                         Anchors::Bottom(), LUMI_SIZE, LUMI_SPOT);
+    lumi.raycastTarget = false;
 
     auto& controller = scene.CreateObject("Splash").AddComponent<Hide_Splash>();
     controller.imageSplash = &splash;
 
     auto& hint = engine::ui::CreateButton(canvas, "hintObject", assets.GetSprite("ui/splash/hint_bubble"),
-                                          Anchors::Bottom(), {760, 250}, {-10, 520},
+                                          Anchors::Bottom(), HINT_SIZE, HINT_SPOT,
                                           [&controller] { controller.OnButton_Hint(); });
     auto& hintText = engine::ui::CreateText(hint.gameObject(), "textHint", "", 56, Anchors::Stretch(),
                                             {-90, -70}, {10, 18});

@@ -1,8 +1,11 @@
 // The splash's start-up decision, its hint draw and the double press of "next".
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameRegistration.h"
 #include "game/frame/Constants.h"
 #include "game/scenes/Hide_Splash.h"
@@ -82,6 +85,20 @@ TEST_F(SplashFixture, SplashSwitchesSoundOnAndADoublePressLoadsOneScene) {
     t.Frames(30);
     EXPECT_EQ(t->scenes().activeSceneName(), Constants::LIVINGROOM);
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(SplashFixture, LumiStandsOnTheSplash) {
+    test::TestEngine t;
+    game::RegisterGame(*t.engine);
+    t->scenes().LoadScene(Constants::SPLASH);
+    t.Frames(2);
+    GameObject* lumi = t->Find("Lumi");
+    ASSERT_NE(lumi, nullptr) << "the pet greets the child on the title screen";
+    const auto* image = lumi->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(AssetRegistry::Get().HasSprite("ui/splash/lumi"));
+    EXPECT_EQ(image->sprite, AssetRegistry::Get().GetSprite("ui/splash/lumi"));
+    EXPECT_GE(lumi->GetComponent<RectTransform>()->size().y, 400.0f) << "big enough to read on a phone";
 }
 
 }  // namespace
