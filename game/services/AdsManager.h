@@ -28,6 +28,14 @@ class AdsManager : public engine::Component {
     // The secondary network's rewarded video if it has one, else the primary's, else the room's
     // "no ads" message.
     void ShowFreeCoinsRewardVideo();
+    // Replay and leave buttons of the mini-games; each counts its calls and shows an interstitial
+    // when the count says so.
+    void ShowMiniGame1Interstitial();
+    void ShowMiniGame2Interstitial();
+    void ShowMiniGame3Interstitial();
+    void ShowMiniGame4Interstitial();
+    void ShowMiniGame5Interstitial();
+    void ShowMiniGamesExitInterstitial();
 
   private:
     engine::Services* services() const;
