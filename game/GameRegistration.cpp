@@ -9,6 +9,7 @@
 #include "game/frame/RoomShell.h"
 #include "game/frame/SplashScene.h"
 #include "game/minigames/blocks/MiniGame3Scene.h"
+#include "game/minigames/memory/MiniGame4Scene.h"
 #include "game/progression/growing/GrowingUpRoomScene.h"
 #include "game/progression/levels/LevelsRoomScene.h"
 #include "game/rooms/RoomScene.h"
@@ -39,7 +40,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::MINIGAMES, "rooms/playground"},
         {C::MINI_GAME_1, "rooms/generic_room"},
         {C::MINI_GAME_2, "rooms/generic_room"},
-        {C::MINI_GAME_4, "rooms/generic_room"},
         {C::MINI_GAME_5, "rooms/generic_room"},
         {C::COLORING_BOOK_MAIN_MENU, "rooms/generic_room"},
     };
@@ -62,6 +62,7 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::LEVELS_ROOM, BuildLevelsRoom);
     scenes.Register(C::GROWING_UP_ROOM, BuildGrowingUpRoom);
     scenes.Register(C::MINI_GAME_3, BuildMiniGame3Scene);
+    scenes.Register(C::MINI_GAME_4, BuildMiniGame4Scene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
@@ -74,7 +75,7 @@ void RegisterGame(engine::Engine& engine) {
     }
     // The splash first, the living room at position 1 (every later launch starts there).
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
-                                      C::GROWING_UP_ROOM, C::MINI_GAME_3};
+                                      C::GROWING_UP_ROOM, C::MINI_GAME_3, C::MINI_GAME_4};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));
