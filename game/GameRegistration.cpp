@@ -10,6 +10,7 @@
 #include "game/frame/SplashScene.h"
 #include "game/minigames/blocks/MiniGame3Scene.h"
 #include "game/minigames/memory/MiniGame4Scene.h"
+#include "game/minigames/paddle/MiniGame5Scene.h"
 #include "game/progression/growing/GrowingUpRoomScene.h"
 #include "game/progression/levels/LevelsRoomScene.h"
 #include "game/rooms/RoomScene.h"
@@ -40,7 +41,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::MINIGAMES, "rooms/playground"},
         {C::MINI_GAME_1, "rooms/generic_room"},
         {C::MINI_GAME_2, "rooms/generic_room"},
-        {C::MINI_GAME_5, "rooms/generic_room"},
         {C::COLORING_BOOK_MAIN_MENU, "rooms/generic_room"},
     };
     return scenes;
@@ -63,6 +63,7 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::GROWING_UP_ROOM, BuildGrowingUpRoom);
     scenes.Register(C::MINI_GAME_3, BuildMiniGame3Scene);
     scenes.Register(C::MINI_GAME_4, BuildMiniGame4Scene);
+    scenes.Register(C::MINI_GAME_5, BuildMiniGame5Scene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
@@ -75,7 +76,8 @@ void RegisterGame(engine::Engine& engine) {
     }
     // The splash first, the living room at position 1 (every later launch starts there).
     std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
-                                      C::GROWING_UP_ROOM, C::MINI_GAME_3, C::MINI_GAME_4};
+                                      C::GROWING_UP_ROOM, C::MINI_GAME_3, C::MINI_GAME_4,
+                                      C::MINI_GAME_5};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));
