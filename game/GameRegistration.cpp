@@ -13,6 +13,7 @@
 #include "game/minigames/paddle/MiniGame5Scene.h"
 #include "game/progression/growing/GrowingUpRoomScene.h"
 #include "game/progression/levels/LevelsRoomScene.h"
+#include "game/puzzle/PuzzleScene.h"
 #include "game/rooms/RoomScene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
@@ -37,7 +38,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::WARDROBE, "rooms/bedroom"},
         {C::FOOD_SHOP, "rooms/kitchen"},
         {C::TUTORIAL, "rooms/living_room"},
-        {C::PUZZLE, "rooms/generic_room"},
         {C::MINIGAMES, "rooms/playground"},
         {C::MINI_GAME_1, "rooms/generic_room"},
         {C::MINI_GAME_2, "rooms/generic_room"},
@@ -64,6 +64,7 @@ void RegisterGame(engine::Engine& engine) {
     scenes.Register(C::MINI_GAME_3, BuildMiniGame3Scene);
     scenes.Register(C::MINI_GAME_4, BuildMiniGame4Scene);
     scenes.Register(C::MINI_GAME_5, BuildMiniGame5Scene);
+    scenes.Register(C::PUZZLE, BuildPuzzleScene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     // The nine rooms are built with their HUD and pets; every other scene shows its backdrop for now.
@@ -75,9 +76,9 @@ void RegisterGame(engine::Engine& engine) {
             scenes.Register(name, [room](engine::Scene& scene) { BuildRoomShell(scene, room.backdrop); });
     }
     // The splash first, the living room at position 1 (every later launch starts there).
-    std::vector<std::string> build = {C::SPLASH, C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
-                                      C::GROWING_UP_ROOM, C::MINI_GAME_3, C::MINI_GAME_4,
-                                      C::MINI_GAME_5};
+    std::vector<std::string> build = {C::SPLASH,      C::LIVINGROOM,      C::FIRST_START_SCENE,
+                                      C::LEVELS_ROOM, C::GROWING_UP_ROOM, C::MINI_GAME_3,
+                                      C::MINI_GAME_4, C::MINI_GAME_5,     C::PUZZLE};
     for (const auto& [name, backdrop] : ShellScenes())
         if (std::string(name) != C::LIVINGROOM) build.emplace_back(name);
     scenes.SetBuildList(std::move(build));
