@@ -24,9 +24,12 @@ struct MiniGameFixture : GameFixture {
     }
     void Seconds(float seconds) { t->Frames(static_cast<int>(seconds / TestEngine::FRAME + 0.5f)); }
     engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* object = (*t)->Find(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
+        // Inactive objects too, so tests can ask whether a panel is shown.
+        const auto all = (*t)->FindAll(name, true);
+        EXPECT_FALSE(all.empty()) << name;
+        for (engine::GameObject* object : all)
+            if (object->activeInHierarchy()) return *object;
+        return *all.front();
     }
     // A player's press of the button on that object, then one frame.
     void Press(const std::string& name) {
