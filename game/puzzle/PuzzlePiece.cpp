@@ -49,7 +49,10 @@ bool PuzzlePiece::TopmostUnder(Vector2 screen) const {
     for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({world.x, world.y})) {
         auto* piece = hit->gameObject().GetComponent<PuzzlePiece>();
         if (!piece || !piece->view) continue;
-        if (!top || piece->view->sortingOrder >= top->view->sortingOrder) top = piece;
+        const bool higher = !top || piece->view->sortingOrder > top->view->sortingOrder ||
+                            (piece->view->sortingOrder == top->view->sortingOrder &&
+                             piece->transform().position().z < top->transform().position().z);
+        if (higher) top = piece;
     }
     return top == this;
 }
@@ -75,6 +78,10 @@ void PuzzlePiece::Update() {
 
 void PuzzlePiece::TouchDown(Vector2 screen) {
     if (PuzzleSound::instance) PuzzleSound::instance->PlaySound(PuzzleSound::instance->pickedUp);
+    // The piece last picked up lies on top of the others of its drawing order (nearer the camera).
+    static int lifts = 0;
+    const Vector3 at = transform().position();
+    transform().SetPosition({at.x, at.y, -0.0001f * static_cast<float>(++lifts % 10000)});
     myTouchposition = ToWorld(screen);
     if (box) box->SetEnabled(false);
     if (view) view->sortingOrder += 1;

@@ -118,6 +118,9 @@ void BuildPuzzleScene(engine::Scene& scene) {
     GameObject& board = scene.CreateObject("Board");
     auto& boardView = board.AddComponent<engine::SpriteRenderer>(assets.GetSprite("puzzle/board"));
     boardView.sortingOrder = 1;
+    // Drawn at the board's size whatever the picture file, since the grid is measured from it.
+    boardView.drawMode = engine::SpriteDrawMode::Sliced;
+    boardView.size = {BOARD_W, BOARD_H};
     game.srPuzzle = &boardView;
     GameObject& flash = scene.CreateObject("Flash");
     flash.transform().localPosition = {0, -1.2f, 0};

@@ -44,6 +44,9 @@ void BuildBoard(engine::Scene& scene, MiniGame3UIManager& ui, MiniGame3GameScene
     boardObject.transform().SetPosition(BOARD_AT);
     auto& matrix = boardObject.AddComponent<engine::SpriteRenderer>(Art(ArtPath("board")));
     matrix.sortingOrder = 1;
+    // The grid is measured from the board: drawn at exactly 12 x 23 cells whatever the picture file.
+    matrix.drawMode = engine::SpriteDrawMode::Sliced;
+    matrix.size = {BLOCK * MiniGame3Shape::COLUMNS, BLOCK * MiniGame3Shape::ROWS};
     auto& board = boardObject.AddComponent<MiniGame3GameScene>();
     board.gameplayMatrix = &matrix;
     board.blockSize = {BLOCK, BLOCK};
