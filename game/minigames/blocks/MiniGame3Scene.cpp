@@ -23,7 +23,6 @@ namespace {
 
 constexpr float BLOCK = 0.64f;  // world units per cell: the 12 x 23 board is 7.68 x 14.72
 const engine::Vector3 BOARD_AT{-1.31f, 1.06f, 0.0f};
-constexpr Color DIM = Color::Hex(0x3A2E4F).WithAlpha(0.55f);
 
 std::string ArtPath(const std::string& name) {
     return "minigames/blocks/" + name;
@@ -132,21 +131,9 @@ void BuildGameOverPanel(GameObject& canvas, MiniGame3UIManager& ui) {
 }
 
 void BuildPausePanel(GameObject& canvas, MiniGame3UIManager& ui) {
-    GameObject& pause = Screen(canvas, "pausePanel", DIM);
-    ui.pausePanel = &pause;
-    GameObject& card = Card(pause, "Card", {820, 900});
-    engine::ui::CreateText(card, "Title", "Paused", 72, Anchors::Top(), {600, 110}, {0, -70}, INK);
-    IconButton(
-        card, "buttonContinue", "minigames/kit/icon_play", Anchors::Center(), {-130, 60},
-        [&ui] { ui.OnButton_Continue(); }, 220);
-    IconButton(
-        card, "buttonQuit", "minigames/kit/icon_home", Anchors::Center(), {130, 60},
-        [&ui] { ui.OnButton_Quit(); }, 220);
-    ui.togglePauseSound = &SwitchToggle(card, "togglePauseSound", false, Anchors::Bottom(), {-110, 110},
-                                        [&ui](bool on) { ui.OnToggle_Sound(on); });
-    ui.togglePauseMusic = &SwitchToggle(card, "togglePauseMusic", true, Anchors::Bottom(), {110, 110},
-                                        [&ui](bool on) { ui.OnToggle_Music(on); });
-    pause.SetActive(false);
+    ui.pausePanel = &PausePanel(
+        canvas, "buttonContinue", [&ui] { ui.OnButton_Continue(); }, ui, ui.togglePauseSound,
+        ui.togglePauseMusic);
 }
 
 }  // namespace
@@ -172,12 +159,7 @@ void BuildMiniGame3Scene(engine::Scene& scene) {
     BuildMainPanel(canvas, ui);
     BuildGameOverPanel(canvas, ui);
     BuildPausePanel(canvas, ui);
-    ui.quitPanel = &Dialog(
-        canvas, "quitPanel", "Stop this game?", "buttonQuitYes", [&ui] { ui.OnButton_QuitYes(); },
-        "buttonQuitNo", [&ui] { ui.OnButton_QuitNo(); });
-    ui.exitPanel = &Dialog(
-        canvas, "exitPanel", "Back to the games?", "buttonExitYes", [&ui] { ui.OnButton_ExitYes(); },
-        "buttonExitNo", [&ui] { ui.OnButton_ExitNo(); });
+    AddQuitAndExitDialogs(canvas, ui, "Stop this game?");
 }
 
 }  // namespace game

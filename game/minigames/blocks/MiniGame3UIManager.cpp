@@ -23,14 +23,6 @@ void MiniGame3UIManager::Start() {
     if (backgroundMusic) backgroundMusic->SetActive(switches.musicOn());
 }
 
-void MiniGame3UIManager::Show(engine::GameObject* panel, bool visible) {
-    if (panel) panel->SetActive(visible);
-}
-
-void MiniGame3UIManager::SetTimeScale(float scale) {
-    engine().time().timeScale = scale;
-}
-
 void MiniGame3UIManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) const {
     minigame::EffectPlayer{source, &switches}.Play(clip);
 }
@@ -84,33 +76,6 @@ void MiniGame3UIManager::OnButton_Home() {
         Show(panel, false);
 }
 
-void MiniGame3UIManager::OnButton_Quit() {
-    PlayButtonSound();
-    Show(quitPanel, true);
-}
-
-void MiniGame3UIManager::OnButton_QuitYes() {
-    OnButton_Home();
-}
-
-void MiniGame3UIManager::OnButton_QuitNo() {
-    PlayButtonSound();
-    Show(quitPanel, false);
-}
-
-void MiniGame3UIManager::OnButton_Exit() {
-    minigame::LoadMenu(engine());
-}
-
-void MiniGame3UIManager::OnButton_ExitYes() {
-    minigame::LoadMenu(engine());
-}
-
-void MiniGame3UIManager::OnButton_ExitNo() {
-    PlayButtonSound();
-    Show(exitPanel, false);
-}
-
 void MiniGame3UIManager::OnToggle_Sound(bool value) {
     switches.SetSound(value);
     if (value) PlayButtonSound();
@@ -140,17 +105,13 @@ void MiniGame3UIManager::OnGameOver() {
 }
 
 void MiniGame3UIManager::Update() {
-    if (!input().BackPressed()) return;
+    if (!input().BackPressed() || CloseDialog()) return;
     // The back key closes what is open, pauses a game, and on the main screen asks before leaving.
-    if (quitPanel && quitPanel->activeSelf())
-        OnButton_QuitNo();
-    else if (exitPanel && exitPanel->activeSelf())
-        OnButton_ExitNo();
-    else if (pausePanel && pausePanel->activeSelf())
+    if (Showing(pausePanel))
         OnButton_Continue();
-    else if (gamePlayUIPanel && gamePlayUIPanel->activeSelf())
+    else if (Showing(gamePlayUIPanel))
         OnButton_Pause();
-    else if (gameOverPanel && gameOverPanel->activeSelf())
+    else if (Showing(gameOverPanel))
         OnButton_Home();
     else
         Show(exitPanel, true);

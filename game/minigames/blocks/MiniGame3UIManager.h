@@ -5,15 +5,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/minigames/kit/MiniGameScene.h"
+#include "game/minigames/kit/MiniGameScreens.h"
 #include "game/minigames/kit/MiniGameSwitches.h"
 
 namespace game {
 
-class MiniGame3UIManager : public engine::Component {
+class MiniGame3UIManager : public MiniGameScreens {
   public:
     static MiniGame3UIManager* instance;
     static constexpr const char* HIGH_SCORE = "MiniGame3HighScore";
@@ -26,8 +26,6 @@ class MiniGame3UIManager : public engine::Component {
     engine::GameObject* gameOverPanel = nullptr;
     engine::GameObject* gamePlayPanel = nullptr;  // holds the board
     engine::GameObject* pausePanel = nullptr;
-    engine::GameObject* quitPanel = nullptr;
-    engine::GameObject* exitPanel = nullptr;
     engine::Text* scoreText = nullptr;
     engine::Text* highScoreText = nullptr;
     engine::GameObject* backgroundMusic = nullptr;
@@ -49,15 +47,9 @@ class MiniGame3UIManager : public engine::Component {
     void OnButton_Replay();
     void OnButton_Pause();
     void OnButton_Continue();
-    void OnButton_Home();
-    void OnButton_Quit();
-    void OnButton_QuitYes();
-    void OnButton_QuitNo();
-    void OnButton_Exit();
-    void OnButton_ExitYes();
-    void OnButton_ExitNo();
-    void OnToggle_Sound(bool value);
-    void OnToggle_Music(bool value);
+    void OnButton_Home() override;
+    void OnToggle_Sound(bool value) override;
+    void OnToggle_Music(bool value) override;
     void OnGameOver();
     // The stored best score (0 while the key is missing).
     static int getHighScore();
@@ -65,10 +57,11 @@ class MiniGame3UIManager : public engine::Component {
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) const;
     void PlayButtonSound() const { PlaySound(buttonSound); }
 
+  protected:
+    void ButtonSound() const override { PlayButtonSound(); }
+
   private:
     void ShowToggles();
-    void SetTimeScale(float scale);
-    static void Show(engine::GameObject* panel, bool visible);
 };
 
 }  // namespace game

@@ -77,7 +77,7 @@ GameObject& Card(GameObject& parent, std::string name, Vector2 size, Vector2 pos
 
 GameObject& Dialog(GameObject& canvas, std::string name, std::string question, std::string yesName,
                    std::function<void()> onYes, std::string noName, std::function<void()> onNo) {
-    GameObject& screen = Screen(canvas, std::move(name), Color::Hex(0x3A2E4F).WithAlpha(0.55f));
+    GameObject& screen = Screen(canvas, std::move(name), DIM);
     GameObject& card = Card(screen, "Card", {820, 640});
     engine::ui::CreateText(card, "Question", std::move(question), 64, Anchors::Center(), {680, 260}, {0, 110},
                            INK)
@@ -88,6 +88,35 @@ GameObject& Dialog(GameObject& canvas, std::string name, std::string question, s
                              {200, 200}, {150, -150}, std::move(onNo));
     screen.SetActive(false);
     return screen;
+}
+
+void AddQuitAndExitDialogs(GameObject& canvas, MiniGameScreens& screens, std::string quitQuestion) {
+    screens.quitPanel = &Dialog(
+        canvas, "quitPanel", std::move(quitQuestion), "buttonQuitYes",
+        [&screens] { screens.OnButton_QuitYes(); }, "buttonQuitNo",
+        [&screens] { screens.OnButton_QuitNo(); });
+    screens.exitPanel = &Dialog(
+        canvas, "exitPanel", "Back to the games?", "buttonExitYes",
+        [&screens] { screens.OnButton_ExitYes(); }, "buttonExitNo",
+        [&screens] { screens.OnButton_ExitNo(); });
+}
+
+GameObject& PausePanel(GameObject& canvas, std::string resumeName, std::function<void()> onResume,
+                       MiniGameScreens& screens, engine::Toggle*& sound, engine::Toggle*& music) {
+    GameObject& pause = Screen(canvas, "pausePanel", DIM);
+    GameObject& card = Card(pause, "Card", {820, 900});
+    engine::ui::CreateText(card, "Title", "Paused", 72, Anchors::Top(), {600, 110}, {0, -70}, INK);
+    IconButton(card, std::move(resumeName), "minigames/kit/icon_play", Anchors::Center(), {-130, 60},
+               std::move(onResume), 220);
+    IconButton(
+        card, "buttonQuit", "minigames/kit/icon_home", Anchors::Center(), {130, 60},
+        [&screens] { screens.OnButton_Quit(); }, 220);
+    sound = &SwitchToggle(card, "togglePauseSound", false, Anchors::Bottom(), {-110, 110},
+                          [&screens](bool on) { screens.OnToggle_Sound(on); });
+    music = &SwitchToggle(card, "togglePauseMusic", true, Anchors::Bottom(), {110, 110},
+                          [&screens](bool on) { screens.OnToggle_Music(on); });
+    pause.SetActive(false);
+    return pause;
 }
 
 engine::Toggle& SwitchToggle(GameObject& parent, std::string name, bool music, Anchors anchors,

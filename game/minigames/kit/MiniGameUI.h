@@ -8,11 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIFactory.h"
 #include "game/minigames/kit/HoldButton.h"
+#include "game/minigames/kit/MiniGameScreens.h"
 
 namespace game::minigame {
 
 constexpr engine::Color INK = engine::Color::Hex(0x3A2E4F);
 constexpr float ROUND_BUTTON = 170.0f;
+// The veil behind dialogs and result panels.
+constexpr engine::Color DIM = engine::Color::Hex(0x3A2E4F).WithAlpha(0.55f);
 
 engine::SpritePtr Art(std::string_view path);
 
@@ -48,6 +51,16 @@ engine::GameObject& Card(engine::GameObject& parent, std::string name, engine::V
 engine::GameObject& Dialog(engine::GameObject& canvas, std::string name, std::string question,
                            std::string yesName, std::function<void()> onYes, std::string noName,
                            std::function<void()> onNo);
+
+// The game's quit dialog ("buttonQuitYes", "buttonQuitNo") and exit dialog ("buttonExitYes",
+// "buttonExitNo"), wired to the screens' operations.
+void AddQuitAndExitDialogs(engine::GameObject& canvas, MiniGameScreens& screens, std::string quitQuestion);
+
+// The pause card: a resume button named resumeName, "buttonQuit" for the quit dialog, and the two
+// switches "togglePauseSound" and "togglePauseMusic"; inactive.
+engine::GameObject& PausePanel(engine::GameObject& canvas, std::string resumeName,
+                               std::function<void()> onResume, MiniGameScreens& screens,
+                               engine::Toggle*& sound, engine::Toggle*& music);
 
 // The sound or the music switch: the "off" picture with the "on" picture shown while on.
 engine::Toggle& SwitchToggle(engine::GameObject& parent, std::string name, bool music,

@@ -22,7 +22,6 @@ using namespace minigame;
 namespace {
 
 constexpr float SQUARE = 2.7f;  // world units: 270 px pictures
-constexpr Color DIM = Color::Hex(0x3A2E4F).WithAlpha(0.55f);
 
 std::string ArtPath(const std::string& name) {
     return "minigames/memory/" + name;
@@ -172,12 +171,7 @@ void BuildMiniGame4Scene(engine::Scene& scene) {
     BuildControls(canvas, ui, game);
     BuildWonPanel(canvas, ui);
     BuildInfoPanel(canvas, ui);
-    ui.quitPanel = &Dialog(
-        canvas, "quitPanel", "Stop this game?", "buttonQuitYes", [&ui] { ui.OnButton_QuitYes(); },
-        "buttonQuitNo", [&ui] { ui.OnButton_QuitNo(); });
-    ui.exitPanel = &Dialog(
-        canvas, "exitPanel", "Back to the games?", "buttonExitYes", [&ui] { ui.OnButton_ExitYes(); },
-        "buttonExitNo", [&ui] { ui.OnButton_ExitNo(); });
+    AddQuitAndExitDialogs(canvas, ui, "Stop this game?");
 }
 
 }  // namespace game

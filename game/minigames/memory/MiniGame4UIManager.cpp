@@ -14,10 +14,6 @@ using Mode = MiniGame4GameManager::GAMEMODE;
 MiniGame4UIManager* MiniGame4UIManager::instance = nullptr;
 
 namespace {
-void Show(engine::GameObject* panel, bool visible) {
-    if (panel) panel->SetActive(visible);
-}
-
 void AskForInterstitial() {
     if (AdsManager::instance) AdsManager::instance->ShowMiniGame4Interstitial();
 }
@@ -37,10 +33,6 @@ void MiniGame4UIManager::Start() {
 
 void MiniGame4UIManager::ButtonSound() const {
     if (auto* sound = MiniGame4SoundManager::instance) sound->OnPlaySound(sound->button);
-}
-
-void MiniGame4UIManager::SetTimeScale(float scale) {
-    engine().time().timeScale = scale;
 }
 
 void MiniGame4UIManager::StopRoutines() {
@@ -105,27 +97,10 @@ void MiniGame4UIManager::OnButton_Home() {
 
 void MiniGame4UIManager::OnButton_Back() {}
 
-void MiniGame4UIManager::OnButton_Exit() {
-    minigame::LoadMenu(engine());
-}
-
-void MiniGame4UIManager::OnButton_ExitYes() {
-    minigame::LoadMenu(engine());
-}
-
-void MiniGame4UIManager::OnButton_ExitNo() {
-    ButtonSound();
-    Show(exitPanel, false);
-}
-
 void MiniGame4UIManager::OnButton_Quit() {
     SetTimeScale(0);
     ButtonSound();
     Show(quitPanel, true);
-}
-
-void MiniGame4UIManager::OnButton_QuitYes() {
-    OnButton_Home();
 }
 
 void MiniGame4UIManager::OnButton_QuitNo() {
@@ -171,16 +146,12 @@ void MiniGame4UIManager::OnGameWon() {
 }
 
 void MiniGame4UIManager::Update() {
-    if (!input().BackPressed()) return;
-    if (quitPanel && quitPanel->activeSelf())
-        OnButton_QuitNo();
-    else if (exitPanel && exitPanel->activeSelf())
-        OnButton_ExitNo();
-    else if (infoPanel && infoPanel->activeSelf())
+    if (!input().BackPressed() || CloseDialog()) return;
+    if (Showing(infoPanel))
         OnButton_BackFromInfo();
-    else if (gamePlayUIPanel && gamePlayUIPanel->activeSelf())
+    else if (Showing(gamePlayUIPanel))
         OnButton_Quit();
-    else if (mainPanel && mainPanel->activeSelf())
+    else if (Showing(mainPanel))
         Show(exitPanel, true);
     else
         OnButton_Home();

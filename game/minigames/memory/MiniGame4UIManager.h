@@ -1,15 +1,15 @@
 #pragma once
 // The memory game's screens (single instance): main, mode choice, the board's controls, the won panel
 // with Next, the quit, exit and info panels, the switches and the payout.
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/minigames/kit/MiniGameScreens.h"
 #include "game/minigames/memory/MiniGame4GameManager.h"
 
 namespace game {
 
-class MiniGame4UIManager : public engine::Component {
+class MiniGame4UIManager : public MiniGameScreens {
   public:
     static MiniGame4UIManager* instance;
     static constexpr int SCORE_PER_COIN = 180;
@@ -19,8 +19,6 @@ class MiniGame4UIManager : public engine::Component {
     engine::GameObject* gamePlayUIPanel = nullptr;
     engine::GameObject* gamePlay = nullptr;  // the board (the squares' layer)
     engine::GameObject* gameWonPanel = nullptr;
-    engine::GameObject* exitPanel = nullptr;
-    engine::GameObject* quitPanel = nullptr;
     engine::GameObject* infoPanel = nullptr;
     engine::GameObject* buttonNext = nullptr;
     engine::Text* highScoreText = nullptr;  // the won panel's score
@@ -37,25 +35,23 @@ class MiniGame4UIManager : public engine::Component {
     void OnButton_Medium();
     void OnButton_Hard();
     void OnButton_Next();
-    void OnButton_Home();
+    void OnButton_Home() override;
     void OnButton_Back();
-    void OnButton_Exit();
-    void OnButton_ExitYes();
-    void OnButton_ExitNo();
-    void OnButton_Quit();
-    void OnButton_QuitYes();
-    void OnButton_QuitNo();
+    // The quit dialog pauses the board.
+    void OnButton_Quit() override;
+    void OnButton_QuitNo() override;
     void OnButton_Info();
     void OnButton_BackFromInfo();
-    void OnToggle_Sound(bool value);
-    void OnToggle_Music(bool value);
+    void OnToggle_Sound(bool value) override;
+    void OnToggle_Music(bool value) override;
     void OnGameWon();
+
+  protected:
+    void ButtonSound() const override;
 
   private:
     void StartMode(MiniGame4GameManager::GAMEMODE mode);
     void StopRoutines();
-    void ButtonSound() const;
-    void SetTimeScale(float scale);
 };
 
 }  // namespace game

@@ -29,7 +29,6 @@ constexpr float HALF_WIDTH = 3.2f;  // inside of the side walls
 constexpr float END_Y = 5.3f;       // the end walls with the goal mouths
 constexpr float GOAL_HALF = 1.2f;   // half the goal mouth
 constexpr float WALL = 0.4f;
-constexpr Color DIM = Color::Hex(0x3A2E4F).WithAlpha(0.55f);
 
 std::string ArtPath(const std::string& name) {
     return "minigames/paddle/" + name;
@@ -200,21 +199,9 @@ void BuildMatchPanels(GameObject& canvas, MiniGame5UIManager& ui, MiniGame5GameM
         [&ui] { ui.OnButton_Home(); }, 200);
     over.SetActive(false);
 
-    GameObject& pause = Screen(canvas, "pausePanel", DIM);
-    ui.pausePanel = &pause;
-    GameObject& pauseCard = Card(pause, "Card", {820, 900});
-    engine::ui::CreateText(pauseCard, "Title", "Paused", 72, Anchors::Top(), {600, 110}, {0, -70}, INK);
-    IconButton(
-        pauseCard, "buttonResume", "minigames/kit/icon_play", Anchors::Center(), {-130, 60},
-        [&ui] { ui.OnButton_Resume(); }, 220);
-    IconButton(
-        pauseCard, "buttonQuit", "minigames/kit/icon_home", Anchors::Center(), {130, 60},
-        [&ui] { ui.OnButton_Quit(); }, 220);
-    ui.togglePauseSound = &SwitchToggle(pauseCard, "togglePauseSound", false, Anchors::Bottom(), {-110, 110},
-                                        [&ui](bool on) { ui.OnToggle_Sound(on); });
-    ui.togglePauseMusic = &SwitchToggle(pauseCard, "togglePauseMusic", true, Anchors::Bottom(), {110, 110},
-                                        [&ui](bool on) { ui.OnToggle_Music(on); });
-    pause.SetActive(false);
+    ui.pausePanel = &PausePanel(
+        canvas, "buttonResume", [&ui] { ui.OnButton_Resume(); }, ui, ui.togglePauseSound,
+        ui.togglePauseMusic);
 }
 
 }  // namespace
@@ -247,12 +234,7 @@ void BuildMiniGame5Scene(engine::Scene& scene) {
     ui.gamePlay = &BuildTable(scene, game);
     BuildChoices(canvas, ui);
     BuildMatchPanels(canvas, ui, game);
-    ui.quitPanel = &Dialog(
-        canvas, "quitPanel", "Stop this match?", "buttonQuitYes", [&ui] { ui.OnButton_QuitYes(); },
-        "buttonQuitNo", [&ui] { ui.OnButton_QuitNo(); });
-    ui.exitPanel = &Dialog(
-        canvas, "exitPanel", "Back to the games?", "buttonExitYes", [&ui] { ui.OnButton_ExitYes(); },
-        "buttonExitNo", [&ui] { ui.OnButton_ExitNo(); });
+    AddQuitAndExitDialogs(canvas, ui, "Stop this match?");
 }
 
 }  // namespace game

@@ -14,10 +14,6 @@ using Mode = MiniGame5GameManager::MatchMode;
 MiniGame5UIManager* MiniGame5UIManager::instance = nullptr;
 
 namespace {
-void Show(engine::GameObject* panel, bool visible) {
-    if (panel) panel->SetActive(visible);
-}
-
 const MiniGameSwitches* Switches() {
     return MiniGame5SoundManager::instance ? &MiniGame5SoundManager::instance->switches : nullptr;
 }
@@ -44,10 +40,6 @@ void MiniGame5UIManager::ShowToggles() {
         switches->Show(toggleSound, toggleMusic);
         switches->Show(togglePauseSound, togglePauseMusic);
     }
-}
-
-void MiniGame5UIManager::SetTimeScale(float scale) {
-    engine().time().timeScale = scale;
 }
 
 void MiniGame5UIManager::MatchMusic(bool on) {
@@ -143,34 +135,6 @@ void MiniGame5UIManager::OnButton_Resume() {
     SetTimeScale(1);
 }
 
-void MiniGame5UIManager::OnButton_Quit() {
-    ButtonSound();
-    Show(quitPanel, true);
-}
-
-void MiniGame5UIManager::OnButton_QuitYes() {
-    OnButton_Home();
-}
-
-void MiniGame5UIManager::OnButton_QuitNo() {
-    ButtonSound();
-    Show(quitPanel, false);
-}
-
-void MiniGame5UIManager::OnButton_Exit() {
-    minigame::LoadMenu(engine());
-}
-
-void MiniGame5UIManager::OnButton_ExitYes() {
-    ButtonSound();
-    minigame::LoadMenu(engine());
-}
-
-void MiniGame5UIManager::OnButton_ExitNo() {
-    ButtonSound();
-    Show(exitPanel, false);
-}
-
 void MiniGame5UIManager::OnToggle_Sound(bool value) {
     if (const auto* switches = Switches()) switches->SetSound(value);
     if (value) ButtonSound();
@@ -207,16 +171,12 @@ void MiniGame5UIManager::Celebrate(bool bottomScored) {
 }
 
 void MiniGame5UIManager::Update() {
-    if (!input().BackPressed()) return;
-    if (quitPanel && quitPanel->activeSelf())
-        OnButton_QuitNo();
-    else if (exitPanel && exitPanel->activeSelf())
-        OnButton_ExitNo();
-    else if (pausePanel && pausePanel->activeSelf())
+    if (!input().BackPressed() || CloseDialog()) return;
+    if (Showing(pausePanel))
         OnButton_Resume();
-    else if (gamePlayUIPanel && gamePlayUIPanel->activeSelf())
+    else if (Showing(gamePlayUIPanel))
         OnButton_Pause();
-    else if (mainPanel && mainPanel->activeSelf())
+    else if (Showing(mainPanel))
         Show(exitPanel, true);
     else
         OnButton_Home();

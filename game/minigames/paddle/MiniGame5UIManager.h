@@ -3,14 +3,14 @@
 // controls, pause, quit and exit dialogs, the game-over panel, the switches and the payout.
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/minigames/kit/MiniGameScreens.h"
 
 namespace game {
 
-class MiniGame5UIManager : public engine::Component {
+class MiniGame5UIManager : public MiniGameScreens {
   public:
     static MiniGame5UIManager* instance;
     // Coins by difficulty against the computer (index 1 to 3); two players get TWO_PLAYER_COINS.
@@ -23,8 +23,6 @@ class MiniGame5UIManager : public engine::Component {
     engine::GameObject* aiChoseDifficultyPanel = nullptr;
     engine::GameObject* gamePlayUIPanel = nullptr;
     engine::GameObject* gameOverPanel = nullptr;
-    engine::GameObject* quitPanel = nullptr;
-    engine::GameObject* exitPanel = nullptr;
     engine::GameObject* pausePanel = nullptr;
     engine::GameObject* gamePlay = nullptr;         // the table
     engine::GameObject* backgroundMusic = nullptr;  // active while music is on; child 0 is the match music
@@ -40,7 +38,7 @@ class MiniGame5UIManager : public engine::Component {
     void Update() override;
 
     void OnButton_Instruction();
-    void OnButton_Home();
+    void OnButton_Home() override;
     void OnButton_Play();
     void OnButton_Ai();
     void OnButton_Easy();
@@ -50,14 +48,8 @@ class MiniGame5UIManager : public engine::Component {
     void OnButton_Replay();
     void OnButton_Pause();
     void OnButton_Resume();
-    void OnButton_Quit();
-    void OnButton_QuitYes();
-    void OnButton_QuitNo();
-    void OnButton_Exit();
-    void OnButton_ExitYes();
-    void OnButton_ExitNo();
-    void OnToggle_Sound(bool value);
-    void OnToggle_Music(bool value);
+    void OnToggle_Sound(bool value) override;
+    void OnToggle_Music(bool value) override;
     void ActivatePanel(engine::GameObject* panel, engine::GameObject* panel2 = nullptr);
     void OnGameOver(const std::string& message);
     void RewardPlayer();
@@ -67,12 +59,13 @@ class MiniGame5UIManager : public engine::Component {
     engine::Text* player1Score = nullptr;
     engine::Text* player2Score = nullptr;
 
+  protected:
+    void ButtonSound() const override;
+
   private:
     void StartComputerMatch(int difficulty);
     void MatchMusic(bool on);
-    void ButtonSound() const;
     void ShowToggles();
-    void SetTimeScale(float scale);
 };
 
 }  // namespace game
