@@ -7,8 +7,12 @@
 #include "game/colouring/scenes/ColoringBookScenes.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Rooms.h"
+#include "game/minigames/blocks/MiniGame3Scene.h"
 #include "game/minigames/hub/MiniGamesScene.h"
+#include "game/minigames/memory/MiniGame4Scene.h"
+#include "game/minigames/paddle/MiniGame5Scene.h"
 #include "game/minigames/snake/MiniGame2Scene.h"
+#include "game/puzzle/PuzzleScene.h"
 #include "game/scenes/FirstStartScene.h"
 #include "game/scenes/GrowingUpRoomScene.h"
 #include "game/scenes/LevelsRoomScene.h"
@@ -27,10 +31,10 @@ using C = Constants;
 // The scenes whose own contents come later, with the backdrop they show until then.
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
-        {C::WARDROBE, "rooms/bedroom"},         {C::FOOD_SHOP, "rooms/kitchen"},
-        {C::TUTORIAL, "rooms/living_room"},     {C::PUZZLE, "rooms/generic_room"},
-        {C::MINI_GAME_1, "rooms/generic_room"}, {C::MINI_GAME_3, "rooms/generic_room"},
-        {C::MINI_GAME_4, "rooms/generic_room"}, {C::MINI_GAME_5, "rooms/generic_room"},
+        {C::WARDROBE, "rooms/bedroom"},
+        {C::FOOD_SHOP, "rooms/kitchen"},
+        {C::TUTORIAL, "rooms/living_room"},
+        {C::MINI_GAME_1, "rooms/generic_room"},
     };
     return scenes;
 }
@@ -45,6 +49,10 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::GROWING_UP_ROOM, BuildGrowingUpRoom, GROWING_UP_SKY);
     RegisterScene(scenes, C::MINIGAMES, BuildMiniGamesScene, MINIGAMES_BACKGROUND);
     RegisterScene(scenes, C::MINI_GAME_2, BuildMiniGame2Scene, MINI_GAME_2_BACKGROUND);
+    RegisterScene(scenes, C::MINI_GAME_3, BuildMiniGame3Scene);
+    RegisterScene(scenes, C::MINI_GAME_4, BuildMiniGame4Scene);
+    RegisterScene(scenes, C::MINI_GAME_5, BuildMiniGame5Scene);
+    RegisterScene(scenes, C::PUZZLE, BuildPuzzleScene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     for (const auto& book : colouring::ColoringBookScenes())
@@ -57,8 +65,10 @@ void RegisterGame(engine::Engine& engine) {
         });
     // The splash first, the living room at position 1 (every later launch starts there), then the other
     // rooms in table order and the scenes still to come.
-    std::vector<std::string> build = {C::SPLASH,          C::LIVINGROOM, C::FIRST_START_SCENE, C::LEVELS_ROOM,
-                                      C::GROWING_UP_ROOM, C::MINIGAMES,  C::MINI_GAME_2};
+    std::vector<std::string> build = {C::SPLASH,      C::LIVINGROOM,      C::FIRST_START_SCENE,
+                                      C::LEVELS_ROOM, C::GROWING_UP_ROOM, C::MINIGAMES,
+                                      C::MINI_GAME_2, C::MINI_GAME_3,     C::MINI_GAME_4,
+                                      C::MINI_GAME_5, C::PUZZLE};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
     for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);
