@@ -1,8 +1,8 @@
 #include "game/services/AdsManager.h"
 
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
 #include "game/progression/Wallet.h"

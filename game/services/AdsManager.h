@@ -1,8 +1,8 @@
 #pragma once
 // Shows the advertisements of the two networks at their moments (persistent, single instance).
 
-#include "engine/platform/services/AdEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/services/AdEvent.h"
 
 namespace engine {
 struct Services;

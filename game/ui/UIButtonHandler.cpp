@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
