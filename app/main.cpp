@@ -7,17 +7,17 @@
 
 #include "app/AppOptions.h"
 #include "engine/assets/AssetRegistry.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/automation/GameHost.h"
 #include "engine/automation/HeadlessSteps.h"
 #include "engine/automation/Monkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/platform/services/Settings.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/services/desktop/DesktopServices.h"
 #include "engine/platform/services/fake/FakeServices.h"
 #include "engine/platform/sqlite/SqlitePreferenceStore.h"
-#include "engine/render/showcase/EngineShowcase.h"
+#include "engine/services/Settings.h"
+#include "engine/showcase/EngineShowcase.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameRegistration.h"
 
@@ -97,14 +97,8 @@ int main(int argc, char** argv) {
         });
     }
 
-    const bool headless = options.headless;
     engine::DataFolder dataFolder(dataDir);
-    auto registration = [headless, &settings, &dataFolder](engine::Engine& e) {
-        auto& audio = e.System<engine::AudioSystem>();
-        if (!headless) {
-            audio.SetBackend(engine::CreateDefaultAudioBackend());
-            audio.microphone().SetBackend(engine::CreateDefaultMicrophoneBackend());
-        }
+    auto registration = [&settings, &dataFolder](engine::Engine& e) {
         e.Provide<engine::Settings>(&settings);
         e.Provide<engine::DataFolder>(&dataFolder);
         game::RegisterGame(e);
@@ -115,6 +109,8 @@ int main(int argc, char** argv) {
     engine::HostOptions hostOptions;
     hostOptions.seed = options.seedGiven ? options.seed : 1;
     hostOptions.firstScene = options.scene;
+    // Headless runs stay silent and hear the fake microphone.
+    hostOptions.backends = engine::PlatformBackends(!options.headless);
     engine::GameHost host(hostOptions, platform.get(), *store, clock, registration, &services);
     if (!host.Boot()) return Fail("cannot start in scene '" + options.scene + "': no such scene", 2);
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/WallClock.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/sdl/SdlImageCodec.h"
 #include "engine/platform/sdl/SdlTextRasterizer.h"
 #include "engine/scene/Engine.h"
@@ -18,7 +19,7 @@ using game::Constants;
 struct Room {
     engine::MemoryPreferenceStore store;
     engine::ManualWallClock clock{engine::DateTime::FromCivil(2027, 1, 1, 9, 0, 0)};
-    engine::Engine e{clock, 7};
+    engine::Engine e{clock, 7, engine::PlatformBackends(false)};
 
     explicit Room(int xp) {
         engine::InstallSdlImageCodec();

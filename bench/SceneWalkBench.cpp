@@ -8,9 +8,10 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/automation/GameHost.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/services/Settings.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/services/fake/FakeServices.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Prefs.h"
 #include "game/GameRegistration.h"
@@ -50,7 +51,9 @@ void BM_WalkEveryScene(benchmark::State& state) {
         game::RegisterGame(e);
     };
     for (auto _ : state) {
-        engine::GameHost host({}, platform.get(), store, clock, registration, &fakes.services);
+        engine::HostOptions hostOptions;
+        hostOptions.backends = engine::PlatformBackends(false);
+        engine::GameHost host(hostOptions, platform.get(), store, clock, registration, &fakes.services);
         host.Boot();
         const std::vector<std::string> scenes = host.engine().scenes().buildList();
         std::printf("%-28s %12s %12s\n", "scene", "textures MB", "peak RSS MB");

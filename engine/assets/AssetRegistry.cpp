@@ -8,6 +8,8 @@
 #include <set>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/ImageFile.h"
 #include "engine/assets/PlaceholderArt.h"
@@ -16,6 +18,8 @@
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -46,7 +50,14 @@ bool ReadBytes(const fs::path& file, std::vector<std::byte>& bytes) {
 }
 }  // namespace
 
-AssetRegistry::AssetRegistry(fs::path root) : serial_(NextSerial()), root_(std::move(root)) {}
+struct AssetRegistry::DataDocuments {
+    std::map<std::string, nlohmann::json, std::less<>> byPath;
+};
+
+AssetRegistry::AssetRegistry(fs::path root)
+    : serial_(NextSerial()), root_(std::move(root)), data_(std::make_unique<DataDocuments>()) {}
+
+AssetRegistry::~AssetRegistry() = default;
 
 AssetRegistry& AssetRegistry::Get() {
     static AssetRegistry registry(AssetPaths::FindRoot());  // the engine's own registry
@@ -275,14 +286,14 @@ Prefab AssetRegistry::GetPrefab(std::string_view path) {
 
 void AssetRegistry::RegisterData(std::string path, nlohmann::json document) {
     std::lock_guard lock(mutex_);
-    data_[std::move(path)] = std::move(document);
+    data_->byPath[std::move(path)] = std::move(document);
 }
 
 bool AssetRegistry::TryLoadJson(std::string_view path, nlohmann::json& out, std::string& error) const {
     fs::path file;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = data_.find(path); it != data_.end()) {
+        if (auto it = data_->byPath.find(path); it != data_->byPath.end()) {
             out = it->second;
             return true;
         }

@@ -21,12 +21,12 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/SpriteSource.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Engine.h"
+#include "engine/scene/Prefab.h"
 
 namespace engine {
 
@@ -36,6 +36,7 @@ class SceneManager;
 class AssetRegistry {
   public:
     explicit AssetRegistry(std::filesystem::path root);
+    ~AssetRegistry();
     AssetRegistry(const AssetRegistry&) = delete;
     AssetRegistry& operator=(const AssetRegistry&) = delete;
 
@@ -127,7 +128,8 @@ class AssetRegistry {
     std::map<std::string, ImageData, std::less<>> prepared_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     std::map<std::string, Prefab, std::less<>> prefabs_;
-    std::map<std::string, nlohmann::json, std::less<>> data_;
+    struct DataDocuments;  // kept out of this header, so includers need not parse the JSON library
+    std::unique_ptr<DataDocuments> data_;
     std::map<std::string, std::vector<std::string>, std::less<>> preloads_;
     std::map<const Sprite*, SpritePtr> placeholders_;  // kept alive so their addresses stay unique
     TexturePtr placeholderPicture_;

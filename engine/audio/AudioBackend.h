@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 
@@ -43,9 +42,5 @@ class AudioBackend {
     // Once per frame on the frame thread, with the real time since the previous frame.
     virtual void Advance(float realDeltaSeconds) = 0;
 };
-
-// The device backend (engine_platform): the named or default sound device, or, when none can be
-// opened, a silent backend after one log line. Never fails.
-std::unique_ptr<AudioBackend> CreateDefaultAudioBackend(std::string_view deviceName = {});
 
 }  // namespace engine

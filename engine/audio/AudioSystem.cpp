@@ -8,11 +8,27 @@
 #include "engine/scene/Engine.h"
 
 namespace engine {
+namespace {
+
+// The device the host handed in, or silence (headless runs, tests).
+std::unique_ptr<AudioBackend> SoundDevice(const EngineBackends& backends) {
+    std::unique_ptr<AudioBackend> device = backends.audio ? backends.audio() : nullptr;
+    if (!device) device = std::make_unique<SilentAudioBackend>();
+    return device;
+}
+
+std::unique_ptr<MicrophoneBackend> CaptureDevice(const EngineBackends& backends) {
+    std::unique_ptr<MicrophoneBackend> device = backends.microphone ? backends.microphone() : nullptr;
+    if (!device) device = std::make_unique<FakeMicrophoneBackend>();
+    return device;
+}
+
+}  // namespace
 
 AudioSystem::AudioSystem(Engine& engine)
     : EngineSystem(engine),
-      backend_(std::make_unique<SilentAudioBackend>()),
-      microphone_(std::make_unique<FakeMicrophoneBackend>()) {}
+      backend_(SoundDevice(engine.backends())),
+      microphone_(CaptureDevice(engine.backends())) {}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* source : sources_) {

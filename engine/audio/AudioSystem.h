@@ -1,9 +1,9 @@
 #pragma once
 // Owns the sound device and the microphone and drives every audio source once per frame.
 //
-// The system starts on a silent backend and a silent fake microphone; the application installs the
-// device ones (CreateDefaultAudioBackend, CreateDefaultMicrophoneBackend) with SetBackend and
-// microphone().SetBackend before the first scene plays. Time runs in real (unscaled) time.
+// The system plays on the sound device and listens to the microphone the host handed to the engine
+// (EngineBackends), or on a silent backend and a silent fake microphone when it handed none. Time runs
+// in real (unscaled) time.
 
 #include <memory>
 #include <vector>

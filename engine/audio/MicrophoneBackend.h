@@ -22,7 +22,4 @@ class MicrophoneBackend {
     virtual void Advance(float /*realDeltaSeconds*/) {}
 };
 
-// The device microphone (engine_platform); opening fails cleanly on a machine without one.
-std::unique_ptr<MicrophoneBackend> CreateDefaultMicrophoneBackend();
-
 }  // namespace engine

@@ -22,7 +22,8 @@ GameHost::~GameHost() {
 bool GameHost::Boot() {
     Shutdown();
     Prefs::SetStore(&store_);
-    engine_ = std::make_unique<Engine>(clock_, options_.seed + static_cast<uint64_t>(bootCount_));
+    engine_ = std::make_unique<Engine>(clock_, options_.seed + static_cast<uint64_t>(bootCount_),
+                                       options_.backends);
     ++bootCount_;
     engine_->Provide<PreferenceStore>(&store_);
     if (services_) engine_->Provide<Services>(services_);

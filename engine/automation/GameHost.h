@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/WallClock.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/services/Services.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
@@ -16,6 +16,8 @@ namespace engine {
 struct HostOptions {
     uint64_t seed = 1;
     std::string firstScene;  // empty: build position 0
+    // The device backends every engine of the run is built with (the host picks them).
+    EngineBackends backends;
 };
 
 // Registers the game's scenes and build list and hands services to a freshly created engine.

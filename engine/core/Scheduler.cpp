@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
-#include "engine/scene/AsyncOperation.h"
 
 namespace engine {
 

@@ -107,7 +107,4 @@ class PhysicsBackend2D {
     virtual void RayCast(Vector2 from, Vector2 to, std::vector<RayHitInfo2D>& out) const = 0;
 };
 
-// Defined by the platform library (Box2D).
-std::unique_ptr<PhysicsBackend2D> CreatePhysicsBackend2D();
-
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactReceivers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -86,9 +88,16 @@ void SortNearestCamera(std::vector<Collider2D*>& colliders) {
     });
 }
 
+// The world the host handed in; an engine built without one cannot simulate bodies.
+std::unique_ptr<PhysicsBackend2D> World(const EngineBackends& backends) {
+    std::unique_ptr<PhysicsBackend2D> world = backends.physics2D ? backends.physics2D() : nullptr;
+    if (!world) throw std::logic_error("2D physics was used on an engine built without a physics backend");
+    return world;
+}
+
 }  // namespace
 
-PhysicsSystem2D::PhysicsSystem2D(Engine& engine) : EngineSystem(engine), backend_(CreatePhysicsBackend2D()) {
+PhysicsSystem2D::PhysicsSystem2D(Engine& engine) : EngineSystem(engine), backend_(World(engine.backends())) {
     backend_->SetGravity(gravity_);
 }
 

@@ -19,8 +19,8 @@ void ForActiveSubtree(GameObject& root, F&& visit) {
 }
 }  // namespace
 
-Engine::Engine(WallClock& clock, uint64_t seed)
-    : clock_(&clock), random_(seed), scheduler_(time_), scenes_(*this) {
+Engine::Engine(WallClock& clock, uint64_t seed, EngineBackends backends)
+    : clock_(&clock), backends_(std::move(backends)), random_(seed), scheduler_(time_), scenes_(*this) {
     if (currentEngine) Log::Warning("a second engine was created while another one is alive");
     currentEngine = this;
 }

@@ -24,19 +24,18 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/scene/EngineBackends.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
 
-// A prefab fills a fresh root object with components and children.
-using Prefab = std::function<void(GameObject& root)>;
-
 class Engine {
   public:
-    explicit Engine(WallClock& clock, uint64_t seed = 1);
+    explicit Engine(WallClock& clock, uint64_t seed = 1, EngineBackends backends = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -52,6 +51,8 @@ class Engine {
     SceneManager& scenes() { return scenes_; }
     WallClock& clock() { return *clock_; }
     void SetClock(WallClock& clock) { clock_ = &clock; }
+    // The backends the host handed in; systems create theirs from these.
+    const EngineBackends& backends() const { return backends_; }
 
     // Runs one frame; unscaledDelta is the real time since the previous frame.
     void Frame(float unscaledDelta);
@@ -148,6 +149,7 @@ class Engine {
     void StepFixed();
 
     WallClock* clock_;
+    EngineBackends backends_;
     Time time_;
     Random random_;
     Input input_;

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/scene/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #include "game/characters/CharacterPrefabs.h"
 
-#include <fstream>
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationSystem.h"
@@ -26,16 +28,6 @@ namespace {
 // Each "front" step brings a zone this much nearer the camera, so cheeks are hit before the head.
 constexpr float FRONT_STEP = 0.5f;
 constexpr float ZONE_DEPTH = 1.0f;
-
-nlohmann::json ReadRigFile(const std::string& rigFile) {
-    std::ifstream in(engine::AssetRegistry::Get().root() / rigFile);
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        engine::Log::Error("cannot read the zones of " + rigFile + ": " + e.what());
-        return {};
-    }
-}
 
 engine::Vector3 Vec(const nlohmann::json& value) {
     if (!value.is_array() || value.size() < 2) return {};
@@ -133,11 +125,14 @@ Pet& BuildPet(engine::Scene& scene, engine::Vector3 position, const char* object
     holder.transform().localPosition = position;
     holder.AddComponent<engine::AudioSource>();
     engine::GameObject& rigRoot = scene.CreateObject(rigName, &holder.transform());
-    BuildRig(rigRoot, rigFile, {CHARACTER_SORTING_ORDER, true});
+    // One read of the rig file serves the bones, the zones and the props.
+    std::optional<nlohmann::json> read = ReadRig(rigFile);
+    const bool readable = read.has_value();
+    const nlohmann::json rig = readable ? std::move(*read) : nlohmann::json::object();
+    if (readable) BuildRigFrom(rigRoot, rig, rigFile, {CHARACTER_SORTING_ORDER, true});
     rigRoot.AddComponent<engine::Animator>(scene.engine().System<engine::AnimationSystem>().LoadController(
         engine::AssetRegistry::Get().root() / machineFile));
     rigRoot.AddComponent<CharacterEventRelay>();
-    const nlohmann::json rig = ReadRigFile(rigFile);
     if (withProps) AddProps(holder, rig);
     const std::vector<engine::GameObject*> zones = AddZones(rigRoot, rig, withProps ? &holder : nullptr);
     auto& colliders = holder.AddComponent<CharacterColliders>();

@@ -32,18 +32,29 @@ std::string LeafName(const std::string& path) {
 
 }  // namespace
 
-bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOptions& options) {
-    auto& assets = engine::AssetRegistry::Get();
-    nlohmann::json rig;
-    const std::filesystem::path file = assets.root() / rigFile;
+std::optional<nlohmann::json> ReadRig(const std::string& rigFile) {
+    const std::filesystem::path file = engine::AssetRegistry::Get().root() / rigFile;
     std::ifstream in(file);
     try {
         if (!in) throw std::runtime_error("cannot open " + file.string());
-        rig = nlohmann::json::parse(in);
+        nlohmann::json rig = nlohmann::json::parse(in);
+        if (!rig.is_object()) throw std::runtime_error("not a JSON object");
+        return rig;
     } catch (const std::exception& e) {
         engine::Log::Error("cannot build the rig " + rigFile + ": " + e.what());
-        return false;
+        return std::nullopt;
     }
+}
+
+bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOptions& options) {
+    const std::optional<nlohmann::json> rig = ReadRig(rigFile);
+    if (rig) BuildRigFrom(root, *rig, rigFile, options);
+    return rig.has_value();
+}
+
+void BuildRigFrom(engine::GameObject& root, const nlohmann::json& rig, const std::string& rigFile,
+                  const RigOptions& options) {
+    auto& assets = engine::AssetRegistry::Get();
     std::map<std::string, engine::GameObject*> bones{{"", &root}};
     engine::Scene& scene = root.scene();
     auto place = [&](const std::string& path, const nlohmann::json& entry) -> engine::GameObject* {
@@ -85,7 +96,6 @@ bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOpt
     // Clips switch pictures by their resource path ("characters/baby/eye_closed").
     cutout.sprites = engine::SpriteSet(
         [](const std::string& name) { return engine::AssetRegistry::Get().GetSprite(name); });
-    return true;
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "game/frame/LoadingOverlay.h"

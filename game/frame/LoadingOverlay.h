@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/scene/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"

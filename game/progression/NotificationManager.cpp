@@ -1,7 +1,7 @@
 #include "game/progression/NotificationManager.h"
 
-#include "engine/platform/services/Services.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/scenes/Hide_Splash.h"
 
 #include "engine/motion/Tween.h"
-#include "engine/platform/services/Services.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/frame/Constants.h"

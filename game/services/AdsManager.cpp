@@ -1,10 +1,10 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/motion/Tween.h"
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Task.h"
-#include "engine/platform/services/AdEvent.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/services/AdEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/platform/services/Services.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UIFactory.h"
 
 namespace game {

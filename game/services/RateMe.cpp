@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/scene/Engine.h"
 
 namespace game {

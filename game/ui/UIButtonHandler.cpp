@@ -3,8 +3,9 @@
 #include <regex>
 #include <utility>
 
-#include "engine/platform/services/Services.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"

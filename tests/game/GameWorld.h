@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/Character.h"

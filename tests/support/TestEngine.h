@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/WallClock.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/scene/Engine.h"
 
 namespace test {
@@ -13,7 +14,11 @@ namespace test {
 struct TestEngine {
     static constexpr float FRAME = 1.0f / 60.0f;
     engine::ManualWallClock clock{engine::DateTime::FromCivil(2027, 1, 1, 9, 0, 0)};
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(clock, 7);
+    // An engine as the tests' host builds one: real 2D physics, silent sound, the fake microphone.
+    static std::unique_ptr<engine::Engine> Create(engine::WallClock& clock) {
+        return std::make_unique<engine::Engine>(clock, 7, engine::PlatformBackends(false));
+    }
+    std::unique_ptr<engine::Engine> engine = Create(clock);
 
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n, float dt = FRAME) {

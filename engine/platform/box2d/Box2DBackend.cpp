@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/box2d/Box2DShapes.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // A platform with no window and no renderer: engine tests and automation that need no pictures.
 
-#include "engine/platform/Platform.h"
+#include "engine/services/Platform.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformBackends.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformBackends.h"
 
 namespace engine {
 

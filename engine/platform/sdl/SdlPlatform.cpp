@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/sdl/SdlImageCodec.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
 #include "engine/platform/sdl/SdlTextRasterizer.h"

@@ -9,10 +9,10 @@
 #include <array>
 #include <memory>
 
-#include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/platform/sdl/SdlWindowPresenter.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/services/Platform.h"
 
 struct SDL_Window;
 union SDL_Event;

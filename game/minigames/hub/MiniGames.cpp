@@ -1,6 +1,6 @@
 #include "game/minigames/hub/MiniGames.h"
 
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Settings.h"
 #include "engine/scene/Engine.h"
 #include "game/frame/Constants.h"
 #include "game/minigames/hub/ScreenOrientation.h"

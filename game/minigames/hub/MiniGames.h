@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "game/frame/LoadingOverlay.h"
 

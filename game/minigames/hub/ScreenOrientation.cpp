@@ -1,6 +1,6 @@
 #include "game/minigames/hub/ScreenOrientation.h"
 
-#include "engine/platform/services/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/Engine.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // Turns the screen for a mini-game while its scene is loaded: the orientation is set when the component
 // starts and portrait comes back when it goes, wherever the player goes next.
 
-#include "engine/platform/services/IDeviceService.h"
+#include "engine/services/IDeviceService.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

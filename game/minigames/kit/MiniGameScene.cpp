@@ -1,7 +1,7 @@
 #include "game/minigames/kit/MiniGameScene.h"
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/platform/services/Services.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"

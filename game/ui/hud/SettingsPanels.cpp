@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/MicrophoneBackend.h"
+#include "engine/platform/PlatformBackends.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/LogCapture.h"
 

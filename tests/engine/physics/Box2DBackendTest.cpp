@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsBackend2D.h"
+#include "engine/platform/PlatformBackends.h"
 
 using namespace engine;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/platform/sdl/SdlImageCodec.h"
@@ -52,14 +53,19 @@ inline bool Close(engine::Color32 a, engine::Color32 b, int tolerance = 3) {
            d(a.a, b.a) <= tolerance;
 }
 
+// A pixel in failure messages, "(r,g,b,a)". Streamed rather than concatenated: GCC 12's optimiser
+// reports a false overlap (-Wrestrict) in "(" + std::to_string(...) in a Release build.
+struct ShownPixel {
+    engine::Color32 c;
+};
+inline std::ostream& operator<<(std::ostream& out, ShownPixel p) {
+    return out << '(' << int{p.c.r} << ',' << int{p.c.g} << ',' << int{p.c.b} << ',' << int{p.c.a} << ')';
+}
+
 // Close, for assertions: the failure message shows both pixels.
 inline ::testing::AssertionResult Near(engine::Color32 a, engine::Color32 b, int tolerance = 3) {
     if (Close(a, b, tolerance)) return ::testing::AssertionSuccess();
-    auto show = [](engine::Color32 c) {
-        return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-               std::to_string(c.a) + ")";
-    };
-    return ::testing::AssertionFailure() << "pixel " << show(a) << " is not near " << show(b);
+    return ::testing::AssertionFailure() << "pixel " << ShownPixel{a} << " is not near " << ShownPixel{b};
 }
 
 }  // namespace test

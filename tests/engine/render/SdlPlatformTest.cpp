@@ -1,9 +1,10 @@
 // The SDL platform in headless mode: the offscreen surface, the engine hooks and turning to landscape.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Platform.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;

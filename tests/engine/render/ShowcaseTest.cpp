@@ -1,7 +1,7 @@
 // The showcase scene renders headless and its screenshot is what the frame shows.
 #include <gtest/gtest.h>
 
-#include "engine/render/showcase/EngineShowcase.h"
+#include "engine/showcase/EngineShowcase.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/Character.h"

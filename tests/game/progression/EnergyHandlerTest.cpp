@@ -63,7 +63,7 @@ TEST(EnergyHandler, ReopeningAfterHalfAnHourAsleepFillsTheBedAndDrainsTheRest) {
     Prefs::SetInt(Constants::IS_SLEEPING, 1);
     f.t.engine.reset();  // the game is closed ...
     f.t.clock.AdvanceSeconds(30 * 60);
-    f.t.engine = std::make_unique<engine::Engine>(f.t.clock, 7);  // ... and opened again
+    f.t.engine = test::TestEngine::Create(f.t.clock);  // ... and opened again
     f.t->Provide<engine::Services>(&f.fakes.services);
     f.LoadRoom(Constants::BEDROOM);
     EXPECT_FLOAT_EQ(f.Energy(Constants::BEDROOM_ENERGY), 60);  // 30 / 3 = 10 more

@@ -1,9 +1,9 @@
 // The desktop stand-in for a network's full-screen ad: shown over the game, closable after its countdown.
 #include <gtest/gtest.h>
 
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/platform/services/desktop/SimulatedAdNetwork.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Prefs.h"
 #include "game/services/AdsManager.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/platform/services/fake/FakeAdNetwork.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/services/AddressPolicy.h"
+#include "engine/services/AddressPolicy.h"
 
 namespace engine {
 

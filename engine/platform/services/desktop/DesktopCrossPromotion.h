@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/services/ICrossPromotion.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/platform/services/desktop/AddressOpener.h"
+#include "engine/services/ICrossPromotion.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "engine/platform/services/IDeviceService.h"
-#include "engine/platform/services/ScreenState.h"
+#include "engine/services/IDeviceService.h"
+#include "engine/services/ScreenState.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/platform/services/ILinkService.h"
 #include "engine/platform/services/desktop/AddressOpener.h"
+#include "engine/services/ILinkService.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/WallClock.h"
-#include "engine/platform/services/INotificationService.h"
 #include "engine/platform/services/desktop/IProcessLauncher.h"
+#include "engine/services/INotificationService.h"
 
 namespace engine {
 

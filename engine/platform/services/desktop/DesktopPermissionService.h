@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/platform/services/EventQueue.h"
-#include "engine/platform/services/IPermissionService.h"
+#include "engine/services/EventQueue.h"
+#include "engine/services/IPermissionService.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "engine/core/WallClock.h"
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 

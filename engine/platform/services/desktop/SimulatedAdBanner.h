@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/services/AdEventChannel.h"
-#include "engine/platform/services/IAdBanner.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/platform/services/desktop/SimulatedLoad.h"
+#include "engine/services/AdEventChannel.h"
+#include "engine/services/IAdBanner.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 

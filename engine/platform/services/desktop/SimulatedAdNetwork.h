@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/services/AdEventChannel.h"
-#include "engine/platform/services/IAdNetwork.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/platform/services/desktop/SimulatedHouseAd.h"
 #include "engine/platform/services/desktop/SimulatedLoad.h"
+#include "engine/services/AdEventChannel.h"
+#include "engine/services/IAdNetwork.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/platform/services/HouseAdState.h"
+#include "engine/services/HouseAdState.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 

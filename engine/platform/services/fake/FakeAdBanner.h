@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/AdEventChannel.h"
-#include "engine/platform/services/IAdBanner.h"
+#include "engine/services/AdEventChannel.h"
+#include "engine/services/IAdBanner.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/services/AdEventChannel.h"
-#include "engine/platform/services/IAdNetwork.h"
+#include "engine/services/AdEventChannel.h"
+#include "engine/services/IAdNetwork.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/ICrossPromotion.h"
+#include "engine/services/ICrossPromotion.h"
 
 namespace engine {
 

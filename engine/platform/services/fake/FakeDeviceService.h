@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/services/IDeviceService.h"
-#include "engine/platform/services/ScreenState.h"
+#include "engine/services/IDeviceService.h"
+#include "engine/services/ScreenState.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/AddressPolicy.h"
-#include "engine/platform/services/ILinkService.h"
+#include "engine/services/AddressPolicy.h"
+#include "engine/services/ILinkService.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/INotificationService.h"
+#include "engine/services/INotificationService.h"
 
 namespace engine {
 

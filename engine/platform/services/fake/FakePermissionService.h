@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/EventQueue.h"
-#include "engine/platform/services/IPermissionService.h"
+#include "engine/services/EventQueue.h"
+#include "engine/services/IPermissionService.h"
 
 namespace engine {
 

@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/platform/services/Services.h"
-#include "engine/platform/services/Settings.h"
 #include "engine/platform/services/fake/FakeAdBanner.h"
 #include "engine/platform/services/fake/FakeAdNetwork.h"
 #include "engine/platform/services/fake/FakeCrossPromotion.h"
@@ -8,6 +6,8 @@
 #include "engine/platform/services/fake/FakeLinkService.h"
 #include "engine/platform/services/fake/FakeNotificationService.h"
 #include "engine/platform/services/fake/FakePermissionService.h"
+#include "engine/services/Services.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 

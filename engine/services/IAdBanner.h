@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/services/AdEvent.h"
-#include "engine/platform/services/IService.h"
+#include "engine/services/AdEvent.h"
+#include "engine/services/IService.h"
 
 namespace engine {
 

@@ -49,8 +49,4 @@ class Platform {
     virtual void WaitForEvent(int milliseconds) = 0;
 };
 
-// The SDL2 backend: a window, or an offscreen software surface when headless. Returns null (after a
-// log line) when no window can be opened.
-std::unique_ptr<Platform> CreateSdlPlatform(const PlatformOptions& options);
-
 }  // namespace engine

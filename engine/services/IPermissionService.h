@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/IService.h"
+#include "engine/services/IService.h"
 
 namespace engine {
 

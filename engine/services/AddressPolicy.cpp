@@ -1,4 +1,4 @@
-#include "engine/platform/services/AddressPolicy.h"
+#include "engine/services/AddressPolicy.h"
 
 #include <algorithm>
 #include <array>

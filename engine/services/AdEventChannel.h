@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "engine/platform/services/AdEvent.h"
-#include "engine/platform/services/EventQueue.h"
+#include "engine/services/AdEvent.h"
+#include "engine/services/EventQueue.h"
 
 namespace engine {
 

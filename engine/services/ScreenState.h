@@ -2,7 +2,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/platform/services/IDeviceService.h"
+#include "engine/services/IDeviceService.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/services/IService.h"
+#include "engine/services/IService.h"
 
 namespace engine {
 

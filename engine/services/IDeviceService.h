@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/platform/services/AppIdentity.h"
-#include "engine/platform/services/IService.h"
+#include "engine/services/AppIdentity.h"
+#include "engine/services/IService.h"
 
 namespace engine {
 

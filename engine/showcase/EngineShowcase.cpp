@@ -1,4 +1,4 @@
-#include "engine/render/showcase/EngineShowcase.h"
+#include "engine/showcase/EngineShowcase.h"
 
 #include <array>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/showcase/ShowcaseScroller.h"
-#include "engine/render/showcase/ShowcaseSpinner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/showcase/ShowcaseScroller.h"
+#include "engine/showcase/ShowcaseSpinner.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/UIFactory.h"

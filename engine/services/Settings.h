@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/services/AppIdentity.h"
-#include "engine/platform/services/SettingsError.h"
+#include "engine/services/AppIdentity.h"
+#include "engine/services/SettingsError.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/platform/services/Settings.h"
+#include "engine/services/Settings.h"
 
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "engine/platform/services/AddressPolicy.h"
+#include "engine/services/AddressPolicy.h"
 
 namespace engine {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "engine/platform/services/IAdBanner.h"
-#include "engine/platform/services/IAdNetwork.h"
-#include "engine/platform/services/ICrossPromotion.h"
-#include "engine/platform/services/IDeviceService.h"
-#include "engine/platform/services/ILinkService.h"
-#include "engine/platform/services/INotificationService.h"
-#include "engine/platform/services/IPermissionService.h"
+#include "engine/services/IAdBanner.h"
+#include "engine/services/IAdNetwork.h"
+#include "engine/services/ICrossPromotion.h"
+#include "engine/services/IDeviceService.h"
+#include "engine/services/ILinkService.h"
+#include "engine/services/INotificationService.h"
+#include "engine/services/IPermissionService.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/services/AdEvent.h"
+#include "engine/services/AdEvent.h"
 
 namespace engine {
 
