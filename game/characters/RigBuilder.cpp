@@ -7,6 +7,7 @@
 
 #include "engine/animation/CutoutRig.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -16,8 +17,11 @@ namespace game {
 namespace {
 
 engine::Vector3 ReadPosition(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() < 2) return {};
-    return {value[0].get<float>(), value[1].get<float>(), 0.0f};
+    engine::Vector3 point;
+    if (!value.is_array() || value.size() < 2 || !engine::JsonText::ToFloat(value[0], point.x) ||
+        !engine::JsonText::ToFloat(value[1], point.y))
+        return {};
+    return point;
 }
 
 std::string ParentPath(const std::string& path) {
@@ -36,12 +40,11 @@ bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOpt
     auto& assets = engine::AssetRegistry::Get();
     nlohmann::json rig;
     const std::filesystem::path file = assets.root() / rigFile;
-    std::ifstream in(file);
-    try {
-        if (!in) throw std::runtime_error("cannot open " + file.string());
-        rig = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        engine::Log::Error("cannot build the rig " + rigFile + ": " + e.what());
+    std::string error;
+    if (auto parsed = engine::JsonText::ParseFile(file.string(), error)) {
+        rig = std::move(*parsed);
+    } else {
+        engine::Log::Error("cannot build the rig " + rigFile + ": " + error);
         return false;
     }
     std::map<std::string, engine::GameObject*> bones{{"", &root}};
@@ -67,19 +70,25 @@ bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOpt
         bones[path] = &bone;
         return &bone;
     };
-    const nlohmann::json boneList = rig.value("bones", nlohmann::json::array());
-    for (const auto& entry : boneList) {
-        const std::string path = entry.value("path", "");
-        if (path.empty() || (!options.withShadow && path == "Shadow")) continue;
-        place(path, entry);
-    }
-    // Attachment points, then the items held at them or standing by the bones.
-    for (const char* section : {"attachments", "items"}) {
-        const nlohmann::json entries = rig.value(section, nlohmann::json::object());
-        for (const auto& [name, entry] : entries.items()) {
-            const std::string parent = entry.value("parent", "");
-            place(parent.empty() ? name : parent + "/" + name, entry);
+    // A field of the wrong type stops the build with one message instead of ending the game.
+    try {
+        const nlohmann::json boneList = rig.value("bones", nlohmann::json::array());
+        for (const auto& entry : boneList) {
+            const std::string path = entry.value("path", "");
+            if (path.empty() || (!options.withShadow && path == "Shadow")) continue;
+            place(path, entry);
         }
+        // Attachment points, then the items held at them or standing by the bones.
+        for (const char* section : {"attachments", "items"}) {
+            const nlohmann::json entries = rig.value(section, nlohmann::json::object());
+            for (const auto& [name, entry] : entries.items()) {
+                const std::string parent = entry.value("parent", "");
+                place(parent.empty() ? name : parent + "/" + name, entry);
+            }
+        }
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("cannot build the rig " + file.string() + ": " + e.what());
+        return false;
     }
     auto& cutout = root.AddComponent<engine::CutoutRig>();
     // Clips switch pictures by their resource path ("characters/baby/eye_closed").

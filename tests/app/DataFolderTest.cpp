@@ -1,6 +1,6 @@
 // The game binary's handling of its data folder: bad names, fresh starts and a second copy.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +47,8 @@ GameRun RunGame(std::vector<std::string> options) {
     GameRun run;
     char buffer[4096];
     ssize_t n = 0;
-    while ((n = read(errPipe[0], buffer, sizeof buffer)) > 0) run.errors.append(buffer, static_cast<std::size_t>(n));
+    while ((n = read(errPipe[0], buffer, sizeof buffer)) > 0)
+        run.errors.append(buffer, static_cast<std::size_t>(n));
     close(errPipe[0]);
     if (spawned != 0) return run;
     int status = 0;
@@ -67,7 +68,8 @@ TEST(DataFolderTest, FreshDataRemovesOnlyTheGamesOwnFiles) {
     engine::storetest::TempFolder folder;
     const fs::path& dir = folder.path;
     engine::SqlitePreferenceStore::Open(dir / "prefs.db")->SetInt("Coins", 999);
-    const std::vector<std::string> removed = {"prefs.db-wal", "imageduzorez_3_0.png", "imageduzorez_12_4.png"};
+    const std::vector<std::string> removed = {"prefs.db-wal", "imageduzorez_3_0.png",
+                                              "imageduzorez_12_4.png"};
     const std::vector<std::string> kept = {"notes.txt", "imageduzorez_.png.bak", "photo.png",
                                            "prefs.db.corrupt-20260101-000000", "music/song.ogg"};
     for (const auto& name : removed) engine::storetest::WriteFile(dir / name, "");
