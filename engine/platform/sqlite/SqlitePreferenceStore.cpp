@@ -28,8 +28,8 @@ constexpr int BUSY_TIMEOUT_MS = 1000;
 constexpr int RETRY_BUSY_TIMEOUT_MS = 20;
 // About half a megabyte of log with 4 KB pages: the background checkpointer copies it over.
 constexpr int CHECKPOINT_FRAMES = 128;
-// A burst of writes outruns the background thread; then the writer copies the log itself, so the log
-// starts over from its beginning and never grows past about a megabyte.
+// A burst of writes outruns the background thread; then the writer copies the log itself and has it start
+// over from its beginning, so it never grows past about a megabyte.
 constexpr int MAX_LOG_FRAMES = 256;
 constexpr const char* WAL_SETTINGS =
     "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=1048576";
@@ -300,7 +300,13 @@ bool SqlitePreferenceStore::LoadSnapshot() {
 int SqlitePreferenceStore::OnCommit(void* context, sqlite3*, const char*, int logFrames) {
     auto* opened = static_cast<Link*>(context);
     if (logFrames >= MAX_LOG_FRAMES || !opened->checkpointer) {
-        SqliteCheckpointer::Checkpoint(opened->connection, false);
+        // Waits for a complete checkpoint (the background one may hold the lock), so the next write
+        // starts the log over from its beginning.
+        if (opened->checkpointer) {
+            opened->checkpointer->Flush();
+        } else {
+            SqliteCheckpointer::Checkpoint(opened->connection, logFrames >= MAX_LOG_FRAMES);
+        }
     } else if (logFrames >= CHECKPOINT_FRAMES) {
         opened->checkpointer->Request();
     }
