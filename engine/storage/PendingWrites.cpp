@@ -5,12 +5,7 @@
 namespace engine {
 
 void PendingWrites::Set(std::string_view key, Value value) {
-    auto it = values.find(key);
-    if (it == values.end()) {
-        values.emplace(std::string(key), std::move(value));
-    } else {
-        it->second = std::move(value);
-    }
+    values.insert_or_assign(std::string(key), std::move(value));
 }
 
 void PendingWrites::DeleteAll() {

@@ -325,23 +325,26 @@ PreferenceStore::ValueType SqlitePreferenceStore::Find(std::string_view key) {
     return ValueType::None;
 }
 
+bool SqlitePreferenceStore::Decided(std::string_view key) const {
+    return pending.ClearsAll() || pending.Find(key);
+}
+
+template <typename T>
+T SqlitePreferenceStore::Waiting(std::string_view key, T defaultValue) const {
+    const Value* waiting = pending.Find(key);
+    const T* value = waiting ? std::get_if<T>(waiting) : nullptr;
+    return value ? *value : defaultValue;
+}
+
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
-    if (const Value* waiting = pending.Find(key)) {
-        const int* value = std::get_if<int>(waiting);
-        return value ? *value : defaultValue;
-    }
-    if (pending.ClearsAll()) return defaultValue;
+    if (Decided(key)) return Waiting<int>(key, defaultValue);
     if (!link) return snapshot.GetInt(key, defaultValue);
     SqliteStatement::Use use(link->lookup);
     return Find(key) == ValueType::Int ? link->lookup.ColumnInt(1) : defaultValue;
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) {
-    if (const Value* waiting = pending.Find(key)) {
-        const float* value = std::get_if<float>(waiting);
-        return value ? *value : defaultValue;
-    }
-    if (pending.ClearsAll()) return defaultValue;
+    if (Decided(key)) return Waiting<float>(key, defaultValue);
     if (!link) return snapshot.GetFloat(key, defaultValue);
     SqliteStatement::Use use(link->lookup);
     if (Find(key) != ValueType::Float) return defaultValue;
@@ -351,11 +354,7 @@ float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) 
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
-    if (const Value* waiting = pending.Find(key)) {
-        const std::string* value = std::get_if<std::string>(waiting);
-        return value ? *value : std::string(defaultValue);
-    }
-    if (pending.ClearsAll()) return std::string(defaultValue);
+    if (Decided(key)) return Waiting<std::string>(key, std::string(defaultValue));
     if (!link) return snapshot.GetString(key, defaultValue);
     SqliteStatement::Use use(link->lookup);
     return Find(key) == ValueType::String ? link->lookup.ColumnText(1) : std::string(defaultValue);

@@ -54,6 +54,10 @@ class SqlitePreferenceStore : public PreferenceStore {
 
     // Runs the lookup; the statement stays on the row until the caller's SqliteStatement::Use ends.
     ValueType Find(std::string_view key);
+    // True when waiting changes alone answer a read of the key (it was written, deleted or all cleared).
+    bool Decided(std::string_view key) const;
+    template <typename T>
+    T Waiting(std::string_view key, T defaultValue) const;
     void Write(std::string_view key, Value value);
     bool Save(std::string_view key, const Value& value);  // on the open file; false when it failed
     bool SavePending();
