@@ -47,11 +47,15 @@ Outcome Classify(int resultCode) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Outcome::Unusable : Outcome::Unavailable;
 }
 
-// SQLite reports a write past the process's file size limit as a plain write error.
+// SQLite reports a write past the process's file size limit (EFBIG) as a plain write error; both it and a
+// full disk are handled alike (the change waits in memory), and the message says which it may be.
 std::string Explain(const SqliteConnection& connection, int resultCode) {
     std::string text = connection.Describe(resultCode);
-    if (connection && sqlite3_system_errno(connection.Handle()) == EFBIG)
-        text += " (the file size limit is reached: treated as a full disk)";
+    if (resultCode == SQLITE_FULL || resultCode == SQLITE_IOERR_WRITE) {
+        const bool tooBig = connection && sqlite3_system_errno(connection.Handle()) == EFBIG;
+        text += tooBig ? "; the file size limit is reached, treated as a full disk"
+                       : "; the disk may be full or the file size limit reached";
+    }
     return text;
 }
 
