@@ -27,7 +27,7 @@ const char* UsageText() {
     return "usage: lumi [options]\n"
            "  --headless          run without a window (offscreen rendering, fixed 1/60 s steps)\n"
            "  --data-dir DIR      where saved state lives (default: $XDG_DATA_HOME/lumi)\n"
-           "  --fresh-data        start from an empty data folder (removes DIR's saved state first)\n"
+           "  --fresh-data        start from fresh saved state (removes the game's own files in DIR first)\n"
            "  --seed N            seed of the random generator\n"
            "  --scene NAME        start in this scene instead of the first one\n"
            "  --script FILE       run an automation script headless and exit (see docs/automation.md)\n"
@@ -59,6 +59,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             o.freshData = true;
         else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder, got an empty name";
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--script") {

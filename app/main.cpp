@@ -1,5 +1,6 @@
 // The game binary: options, platform, store and clock, then the frame loop (windowed or automated).
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,10 +16,12 @@
 #include "engine/platform/PlatformBackends.h"
 #include "engine/platform/services/desktop/DesktopServices.h"
 #include "engine/platform/services/fake/FakeServices.h"
+#include "engine/platform/sqlite/DataFolderLock.h"
 #include "engine/platform/sqlite/SqlitePreferenceStore.h"
 #include "engine/services/Settings.h"
 #include "engine/showcase/EngineShowcase.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SavedStateFiles.h"
 #include "game/GameRegistration.h"
 
 namespace fs = std::filesystem;
@@ -50,13 +53,26 @@ int main(int argc, char** argv) {
     if (!options.script.empty())
         if (auto why = engine::ScriptRunner::CheckFile(options.script)) return Fail(*why, 2);
 
+    // A write past `ulimit -f` must fail like a full disk (the store keeps the change), not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const fs::path dataDir = options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir);
     std::error_code ec;
-    if (options.freshData) fs::remove_all(dataDir, ec);
     fs::create_directories(dataDir, ec);
     if (ec) return Fail("cannot create the data folder " + dataDir.string() + ": " + ec.message(), 2);
+    engine::DataFolderLock dataLock;
+    std::string lockError;
+    switch (dataLock.Take(dataDir, lockError)) {
+        case engine::DataFolderLock::Result::Held:
+            break;
+        case engine::DataFolderLock::Result::TakenByOther:
+            return Fail(lockError, 2);
+        case engine::DataFolderLock::Result::NotPossible:
+            engine::Log::Warning(lockError);
+            break;
+    }
+    if (options.freshData && !engine::SavedStateFiles::Remove(dataDir, error)) return Fail(error, 2);
 
-    auto store = engine::SqlitePreferenceStore::Open(dataDir / "prefs.db");
+    auto store = engine::SqlitePreferenceStore::Open(dataDir / engine::SavedStateFiles::STORE_FILE);
 
     // Headless runs move the wall clock with the frames, starting from the real local time.
     engine::SystemWallClock systemClock;

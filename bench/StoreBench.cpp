@@ -1,4 +1,5 @@
-// Cost of one durable preference write on the game thread, with the background checkpointer running.
+// Cost of one durable preference write on the game thread, with the background checkpointer running, and
+// the largest write-ahead log each run leaves on disk (wal_max_kb).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -33,10 +34,10 @@ class BenchStore {
         store.reset();
         std::filesystem::remove_all(folder);
     }
-    bool IsSqlite() const { return dynamic_cast<engine::SqlitePreferenceStore*>(store.get()) != nullptr; }
+    bool IsSqlite() const { return !store->SavingFails(); }
 
     std::filesystem::path folder;
-    std::unique_ptr<engine::PreferenceStore> store;
+    std::unique_ptr<engine::SqlitePreferenceStore> store;
     std::vector<std::string> keys;
 };
 
@@ -44,6 +45,13 @@ double PercentileMicros(std::vector<double>& nanos, double fraction) {
     auto at = nanos.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(nanos.size() - 1));
     std::nth_element(nanos.begin(), at, nanos.end());
     return *at / 1000.0;
+}
+
+// The write-ahead log's size now (0 while it does not exist).
+double LogBytes(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(folder / "prefs.db-wal", ec);
+    return ec ? 0.0 : static_cast<double>(size);
 }
 
 void ReportPercentiles(benchmark::State& state, std::vector<double>& nanos) {
@@ -63,6 +71,7 @@ void MeasureWrites(benchmark::State& state, bool paced, Write write) {
     }
     std::vector<double> nanos;
     nanos.reserve(static_cast<std::size_t>(state.max_iterations));
+    double largestLog = 0;
     int i = 0;
     for (auto _ : state) {
         const std::string& key = bench.keys[static_cast<std::size_t>(i % KEYS)];
@@ -71,10 +80,12 @@ void MeasureWrites(benchmark::State& state, bool paced, Write write) {
         const auto elapsed = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         state.SetIterationTime(elapsed / 1e9);
         nanos.push_back(elapsed);
+        largestLog = std::max(largestLog, LogBytes(bench.folder));  // outside the timed part
         if (paced && ++i % WRITES_PER_FRAME == 0) std::this_thread::sleep_for(FRAME_GAP);
         if (!paced) ++i;
     }
     ReportPercentiles(state, nanos);
+    state.counters["wal_max_kb"] = largestLog / 1024.0;
 }
 
 void WriteInt(engine::PreferenceStore& store, const std::string& key, int i) {

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationJson.h"
 
+#include "engine/core/JsonText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,8 +27,9 @@ struct ParseError : std::runtime_error {
 }
 
 float Number(const Json& j, const std::string& what) {
-    if (!j.is_number()) Fail(what + " must be a number");
-    return j.get<float>();
+    float number = 0;
+    if (!JsonText::ToFloat(j, number)) Fail(what + " must be a number that fits a float");
+    return number;
 }
 
 std::string String(const Json& j, const std::string& what) {
@@ -42,7 +45,7 @@ bool Flag(const Json& j, const char* key, bool fallback, const std::string& what
 
 Vector3 VectorValue(const Json& v, BoneChannel channel, const std::string& what) {
     if (v.is_number()) {
-        const float f = v.get<float>();
+        const float f = Number(v, what);
         if (channel == CHANNEL_ROTATION) return {0, 0, f};
         if (channel == CHANNEL_SCALE) return {f, f, f};
         Fail(what + " must be [x, y] or [x, y, z]");
@@ -155,9 +158,10 @@ Json ReadJsonFile(const std::filesystem::path& path) {
     if (!in) Fail("cannot read " + path.string());
     std::stringstream text;
     text << in.rdbuf();
-    Json j = Json::parse(text.str(), nullptr, false);
-    if (j.is_discarded()) Fail(path.string() + " is not valid JSON");
-    return j;
+    std::string error;
+    auto parsed = JsonText::Parse(text.str(), path.string(), error);
+    if (!parsed) Fail(error);
+    return std::move(*parsed);
 }
 
 class ControllerReader {
@@ -377,8 +381,10 @@ std::shared_ptr<const AnimatorController> AnimationJson::ParseController(
     std::string_view json, const std::filesystem::path& baseDirectory, std::string* error,
     const std::string& fallbackName) {
     try {
-        Json root = Json::parse(json, nullptr, false);
-        if (root.is_discarded()) Fail("not valid JSON");
+        std::string parseError;
+        auto parsed = JsonText::Parse(json, "not valid JSON", parseError);
+        if (!parsed) Fail(parseError);
+        const Json& root = *parsed;
         auto controller = ControllerReader(baseDirectory).Read(root);
         if (controller->name.empty()) controller->name = fallbackName;
         return controller;

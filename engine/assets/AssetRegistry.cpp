@@ -1,5 +1,9 @@
 #include "engine/assets/AssetRegistry.h"
 
+#include <iterator>
+
+#include "engine/core/JsonText.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -124,8 +128,8 @@ SpriteSource AssetRegistry::SettingsBeside(const fs::path& file, std::string_vie
     if (!fs::is_regular_file(settingsFile, ec)) return source;
     std::string error;
     try {
-        std::ifstream in(settingsFile);
-        if (SpriteSettings::Parse(nlohmann::json::parse(in), source, error)) return source;
+        auto parsed = JsonText::ParseFile(settingsFile.string(), error);
+        if (parsed && SpriteSettings::Parse(*parsed, source, error)) return source;
     } catch (const nlohmann::json::exception& e) {
         error = e.what();
     }
@@ -304,18 +308,16 @@ bool AssetRegistry::TryLoadJson(std::string_view path, nlohmann::json& out, std:
         }
         file = root_ / *relative;
     }
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "data asset '" + std::string(path) + "': cannot open " + file.string();
         return false;
     }
-    try {
-        out = nlohmann::json::parse(in);
-        return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = "data asset '" + std::string(path) + "': " + file.string() + ": " + e.what();
-        return false;
-    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = JsonText::Parse(text, "data asset '" + std::string(path) + "': " + file.string(), error);
+    if (!parsed) return false;
+    out = std::move(*parsed);
+    return true;
 }
 
 nlohmann::json AssetRegistry::LoadJson(std::string_view path) const {

@@ -1,5 +1,7 @@
 #include "engine/assets/SpriteSettings.h"
 
+#include "engine/core/JsonText.h"
+
 #include <array>
 
 namespace engine {
@@ -11,11 +13,10 @@ bool Numbers(const nlohmann::json& value, const char* key, std::array<float, N>&
         return false;
     }
     for (size_t i = 0; i < N; ++i) {
-        if (!value[i].is_number()) {
+        if (!JsonText::ToFloat(value[i], out[i])) {
             error = std::string("'") + key + "' must be a list of " + std::to_string(N) + " numbers";
             return false;
         }
-        out[i] = value[i].get<float>();
     }
     return true;
 }
@@ -28,11 +29,12 @@ bool SpriteSettings::Parse(const nlohmann::json& settings, SpriteSource& source,
     }
     for (const auto& [key, value] : settings.items()) {
         if (key == "pixelsPerUnit") {
-            if (!value.is_number() || value.get<float>() <= 0.0f) {
+            float perUnit = 0;
+            if (!JsonText::ToFloat(value, perUnit) || perUnit <= 0.0f) {
                 error = "'pixelsPerUnit' must be a number above 0";
                 return false;
             }
-            source.pixelsPerUnit = value.get<float>();
+            source.pixelsPerUnit = perUnit;
         } else if (key == "pivot") {
             std::array<float, 2> p{};
             if (!Numbers(value, "pivot", p, error)) return false;

@@ -1,5 +1,7 @@
 #include "engine/services/Settings.h"
 
+#include "engine/core/JsonText.h"
+
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -104,12 +106,11 @@ json ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SettingsError(file.string() + ": cannot open the settings file");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& error) {
-        // The library's message carries the line and column of the fault.
-        throw SettingsError(file.string() + ": malformed JSON: " + error.what());
-    }
+    std::string error;
+    // The message carries the line, the column and the field of the fault.
+    if (auto parsed = JsonText::Parse(text, file.string() + ": malformed JSON", error))
+        return std::move(*parsed);
+    throw SettingsError(error);
 }
 
 void ReadCrossPromotion(const SettingsReader& reader, const json& root, Settings::CrossPromotion& out) {

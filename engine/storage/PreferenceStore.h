@@ -24,6 +24,8 @@ class PreferenceStore {
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Flush() = 0;  // fully durable when it returns
+    // True while changes cannot be saved (they are kept in memory meanwhile), so the player can be told.
+    virtual bool SavingFails() { return false; }
 
     enum class ValueType { None, Int, Float, String };
     virtual ValueType TypeOf(std::string_view key) = 0;  // for the automation runner's checks

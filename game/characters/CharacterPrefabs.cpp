@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/CutoutRig.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/JsonText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,8 +31,11 @@ constexpr float FRONT_STEP = 0.5f;
 constexpr float ZONE_DEPTH = 1.0f;
 
 engine::Vector3 Vec(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() < 2) return {};
-    return {value[0].get<float>(), value[1].get<float>(), 0.0f};
+    engine::Vector3 point;
+    if (!value.is_array() || value.size() < 2 || !engine::JsonText::ToFloat(value[0], point.x) ||
+        !engine::JsonText::ToFloat(value[1], point.y))
+        return {};
+    return point;
 }
 
 // The rest position of a bone in root space: the sum of the positions along its path.
@@ -133,8 +137,13 @@ Pet& BuildPet(engine::Scene& scene, engine::Vector3 position, const char* object
     rigRoot.AddComponent<engine::Animator>(scene.engine().System<engine::AnimationSystem>().LoadController(
         engine::AssetRegistry::Get().root() / machineFile));
     rigRoot.AddComponent<CharacterEventRelay>();
-    if (withProps) AddProps(holder, rig);
-    const std::vector<engine::GameObject*> zones = AddZones(rigRoot, rig, withProps ? &holder : nullptr);
+    std::vector<engine::GameObject*> zones;
+    try {
+        if (withProps) AddProps(holder, rig);
+        zones = AddZones(rigRoot, rig, withProps ? &holder : nullptr);
+    } catch (const nlohmann::json::exception& e) {  // a field of the wrong type: a pet without zones
+        engine::Log::Error("cannot read the zones of " + std::string(rigFile) + ": " + e.what());
+    }
     auto& colliders = holder.AddComponent<CharacterColliders>();
     for (engine::GameObject* zone : zones) colliders.characterColliders.emplace_back(zone);
     Pet& pet = holder.AddComponent<Pet>();

@@ -7,6 +7,7 @@
 
 #include "engine/animation/CutoutRig.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -16,8 +17,11 @@ namespace game {
 namespace {
 
 engine::Vector3 ReadPosition(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() < 2) return {};
-    return {value[0].get<float>(), value[1].get<float>(), 0.0f};
+    engine::Vector3 point;
+    if (!value.is_array() || value.size() < 2 || !engine::JsonText::ToFloat(value[0], point.x) ||
+        !engine::JsonText::ToFloat(value[1], point.y))
+        return {};
+    return point;
 }
 
 std::string ParentPath(const std::string& path) {
@@ -34,25 +38,22 @@ std::string LeafName(const std::string& path) {
 
 std::optional<nlohmann::json> ReadRig(const std::string& rigFile) {
     const std::filesystem::path file = engine::AssetRegistry::Get().root() / rigFile;
-    std::ifstream in(file);
-    try {
-        if (!in) throw std::runtime_error("cannot open " + file.string());
-        nlohmann::json rig = nlohmann::json::parse(in);
-        if (!rig.is_object()) throw std::runtime_error("not a JSON object");
-        return rig;
-    } catch (const std::exception& e) {
-        engine::Log::Error("cannot build the rig " + rigFile + ": " + e.what());
-        return std::nullopt;
+    std::string error;
+    std::optional<nlohmann::json> rig = engine::JsonText::ParseFile(file.string(), error);
+    if (rig && !rig->is_object()) {
+        error = "not a JSON object";
+        rig.reset();
     }
+    if (!rig) engine::Log::Error("cannot build the rig " + rigFile + ": " + error);
+    return rig;
 }
 
 bool BuildRig(engine::GameObject& root, const std::string& rigFile, const RigOptions& options) {
     const std::optional<nlohmann::json> rig = ReadRig(rigFile);
-    if (rig) BuildRigFrom(root, *rig, rigFile, options);
-    return rig.has_value();
+    return rig && BuildRigFrom(root, *rig, rigFile, options);
 }
 
-void BuildRigFrom(engine::GameObject& root, const nlohmann::json& rig, const std::string& rigFile,
+bool BuildRigFrom(engine::GameObject& root, const nlohmann::json& rig, const std::string& rigFile,
                   const RigOptions& options) {
     auto& assets = engine::AssetRegistry::Get();
     std::map<std::string, engine::GameObject*> bones{{"", &root}};
@@ -78,24 +79,31 @@ void BuildRigFrom(engine::GameObject& root, const nlohmann::json& rig, const std
         bones[path] = &bone;
         return &bone;
     };
-    const nlohmann::json boneList = rig.value("bones", nlohmann::json::array());
-    for (const auto& entry : boneList) {
-        const std::string path = entry.value("path", "");
-        if (path.empty() || (!options.withShadow && path == "Shadow")) continue;
-        place(path, entry);
-    }
-    // Attachment points, then the items held at them or standing by the bones.
-    for (const char* section : {"attachments", "items"}) {
-        const nlohmann::json entries = rig.value(section, nlohmann::json::object());
-        for (const auto& [name, entry] : entries.items()) {
-            const std::string parent = entry.value("parent", "");
-            place(parent.empty() ? name : parent + "/" + name, entry);
+    // A field of the wrong type stops the build with one message instead of ending the game.
+    try {
+        const nlohmann::json boneList = rig.value("bones", nlohmann::json::array());
+        for (const auto& entry : boneList) {
+            const std::string path = entry.value("path", "");
+            if (path.empty() || (!options.withShadow && path == "Shadow")) continue;
+            place(path, entry);
         }
+        // Attachment points, then the items held at them or standing by the bones.
+        for (const char* section : {"attachments", "items"}) {
+            const nlohmann::json entries = rig.value(section, nlohmann::json::object());
+            for (const auto& [name, entry] : entries.items()) {
+                const std::string parent = entry.value("parent", "");
+                place(parent.empty() ? name : parent + "/" + name, entry);
+            }
+        }
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("cannot build the rig " + rigFile + ": " + e.what());
+        return false;
     }
     auto& cutout = root.AddComponent<engine::CutoutRig>();
     // Clips switch pictures by their resource path ("characters/baby/eye_closed").
     cutout.sprites = engine::SpriteSet(
         [](const std::string& name) { return engine::AssetRegistry::Get().GetSprite(name); });
+    return true;
 }
 
 }  // namespace game

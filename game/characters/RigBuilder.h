@@ -21,8 +21,8 @@ struct RigOptions {
 std::optional<nlohmann::json> ReadRig(const std::string& rigFile);
 
 // Creates the bones of a rig already read under root and adds a CutoutRig whose sprite names resolve
-// through the asset folder (rigFile only names the rig in warnings).
-void BuildRigFrom(engine::GameObject& root, const nlohmann::json& rig, const std::string& rigFile,
+// through the asset folder (rigFile only names the rig in warnings); false when a field is unreadable.
+bool BuildRigFrom(engine::GameObject& root, const nlohmann::json& rig, const std::string& rigFile,
                   const RigOptions& options = {});
 
 // Reads the rig file and builds it. Returns false (after a log line) when the rig file cannot be read;

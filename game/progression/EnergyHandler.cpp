@@ -80,7 +80,7 @@ void EnergyHandler::Start() {
         Energy energy;
         energy.energyValueString = kind.name;
         energy.dateLastUpdated = energy.energyValueString + TIME_SUFFIX;
-        energy.energyValue = ClampEnergy(Prefs::GetFloat(kind.name, DEFAULT_ENERGY));
+        energy.energyValue = StoredEnergy(kind.name);
         energy.date = ReadTimeStamp(energy.dateLastUpdated);
         energy.countdownTime = kind.countdownMinutes;
         energyList.push_back(std::move(energy));
@@ -99,6 +99,10 @@ void EnergyHandler::OnApplicationPause(bool paused) {
         GameClosingFunctions();
     else
         StartEnergyTimer();  // its first step catches up the time spent in the background
+}
+
+float EnergyHandler::StoredEnergy(const std::string& energyName) {
+    return ClampEnergy(Prefs::GetFloat(energyName, DEFAULT_ENERGY));
 }
 
 DateTime EnergyHandler::Now() const {
@@ -174,8 +178,7 @@ void EnergyHandler::AddEnergy(const std::string& energyName, float energyValue) 
     energy->energyValue = ClampEnergy(energy->energyValue + energyValue);
     // The running countdown (energy->date) goes on; only the saved stamp moves.
     WriteTimeStamp(energy->dateLastUpdated, Now());
-    const float stored = Prefs::GetFloat(energyName, DEFAULT_ENERGY) + energyValue;
-    Prefs::SetFloat(energyName, ClampEnergy(stored));
+    Prefs::SetFloat(energyName, ClampEnergy(StoredEnergy(energyName) + energyValue));
 }
 
 void EnergyHandler::GameClosingFunctions() {

@@ -46,6 +46,8 @@ class EnergyHandler : public engine::Component {
     static constexpr int MISS_YOU_DELAY_MINUTES = 4320;  // three days
     static constexpr int NOTIFICATION_MARGIN_MINUTES = 5;
     static constexpr const char* TIME_SUFFIX = "_Time";
+    // The saved energy inside 0..MAX_ENERGY, whatever an edited or damaged store holds (NaN reads as 0).
+    static float StoredEnergy(const std::string& energyName);
 
     std::vector<Energy> energyList;        // in the order of the energy table
     bool firstStart = true;                // until the first pause-or-resume notice, which is ignored

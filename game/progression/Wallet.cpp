@@ -46,7 +46,12 @@ void Wallet::Start() {
 }
 
 int Wallet::GetAmount() const {
-    return Prefs::GetInt(Constants::COINS, 0);
+    return Balance();
+}
+
+// A damaged store's negative balance reads as none, so nothing can be bought with it.
+int Wallet::Balance() {
+    return std::max(Prefs::GetInt(Constants::COINS, 0), 0);
 }
 
 void Wallet::UpdateUI() {
@@ -66,7 +71,11 @@ void Wallet::IncreaseCoinsDontUpdateUI(int value, engine::Transform* startPositi
 }
 
 void Wallet::IncreaseCoins(int value) {
-    WriteBalance(Added(GetAmount(), value));
+    Deposit(value);
+}
+
+void Wallet::Deposit(int value) {
+    WriteBalance(Added(Balance(), value));
 }
 
 bool Wallet::DecreaseCoins(int value) {

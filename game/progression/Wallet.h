@@ -43,6 +43,10 @@ class Wallet : public engine::Component {
     // False, and no change, when the balance would fall below 0; else spends and refreshes.
     bool DecreaseCoins(int value);
     int GetAmount() const;
+    // The saved balance, never below 0 (a damaged store may hold anything).
+    static int Balance();
+    // Adds to the saved balance without a wallet in the scene; the sum never wraps round.
+    static void Deposit(int value);
     // Writes the balance into the counter, then into the free-coins counter (stops at a missing one).
     void UpdateUI();
 

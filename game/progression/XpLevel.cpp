@@ -19,8 +19,9 @@ void XpLevel::Start() {
     xpLevel = LevelOf(xpValue);
 }
 
+// An edited or damaged store may hold anything; every use sees points inside 0..MAX_XP_LEVEL.
 int XpLevel::Points() {
-    return engine::Prefs::GetInt(Constants::XP_LEVEL, 0);
+    return std::clamp(engine::Prefs::GetInt(Constants::XP_LEVEL, 0), 0, Constants::MAX_XP_LEVEL);
 }
 
 bool XpLevel::IsGrownUp() {

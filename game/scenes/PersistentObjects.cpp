@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/AudioManager.h"
+#include "game/frame/SaveProblemNotice.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/progression/XpLevel.h"
 #include "game/services/AdsManager.h"
@@ -26,6 +27,8 @@ void AddPersistentObjects(engine::Scene& scene) {
     if (!XpLevel::instance) scene.CreateObject("XpLevel").AddComponent<XpLevel>();
     if (!EnergyHandler::instance) scene.CreateObject("EnergyHandler").AddComponent<EnergyHandler>();
     if (!AdsManager::instance) scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    if (!SaveProblemNotice::instance)
+        scene.CreateObject(SaveProblemNotice::OBJECT_NAME).AddComponent<SaveProblemNotice>();
 }
 
 }  // namespace game

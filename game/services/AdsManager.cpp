@@ -247,7 +247,7 @@ void AdsManager::Reward() {
         return;
     }
     // A scene without a wallet still keeps the coins the player watched a video for.
-    engine::Prefs::SetInt(Constants::COINS, engine::Prefs::GetInt(Constants::COINS, 0) + FREE_COINS);
+    Wallet::Deposit(FREE_COINS);
     engine::Prefs::Save();
 }
 

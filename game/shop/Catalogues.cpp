@@ -1,5 +1,7 @@
 #include "game/shop/Catalogues.h"
 
+#include "engine/core/JsonText.h"
+
 #include <fstream>
 
 #include "engine/assets/AssetRegistry.h"
@@ -37,18 +39,11 @@ CatalogueLoad Catalogues::Load(const DocumentReader& read) {
 CatalogueLoad Catalogues::Load(const std::filesystem::path& folder) {
     return Load([&folder](std::string_view dataPath, nlohmann::json& out, std::string& error) {
         const std::filesystem::path file = folder / (std::string(dataPath) + ".json");
-        std::ifstream in(file);
-        if (!in) {
-            error = "cannot open " + file.string();
-            return false;
-        }
-        try {
-            out = nlohmann::json::parse(in);
-            return true;
-        } catch (const nlohmann::json::parse_error& e) {
-            error = e.what();
-            return false;
-        }
+        // The caller names the file.
+        auto parsed = engine::JsonText::ParseFile(file.string(), error, false);
+        if (!parsed) return false;
+        out = std::move(*parsed);
+        return true;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <string>
@@ -43,9 +44,9 @@ fs::path FreeName(const fs::path& file) {
             candidate += std::to_string(attempt);
         }
         std::error_code ec;
-        bool taken = fs::exists(candidate, ec);
+        bool taken = fs::exists(fs::symlink_status(candidate, ec));
         for (const char* suffix : COMPANION_SUFFIXES) {
-            taken = taken || fs::exists(WithSuffix(candidate, suffix), ec);
+            taken = taken || fs::exists(fs::symlink_status(WithSuffix(candidate, suffix), ec));
         }
         if (!taken) return candidate;
     }
@@ -69,12 +70,33 @@ fs::path SqliteFileRecovery::MoveAside(const fs::path& file, std::string_view re
     for (const char* suffix : COMPANION_SUFFIXES) {
         const fs::path companion = WithSuffix(file, suffix);
         std::error_code ec;
-        if (fs::exists(companion, ec) && !Rename(companion, WithSuffix(target, suffix))) return {};
+        if (fs::exists(fs::symlink_status(companion, ec)) && !Rename(companion, WithSuffix(target, suffix)))
+            return {};
     }
     SyncDirectory(file.parent_path());
     Log::Warning("Preference store " + file.string() + " is unusable (" + std::string(reason) +
                  "); kept it as " + target.string() + " and starting with fresh saved state");
     return target;
+}
+
+std::vector<fs::path> SqliteFileRecovery::Companions(const fs::path& file) {
+    std::vector<fs::path> found;
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        std::error_code ec;
+        fs::path companion = WithSuffix(file, suffix);
+        if (fs::exists(fs::symlink_status(companion, ec))) found.push_back(std::move(companion));
+    }
+    return found;
+}
+
+void SqliteFileRecovery::DropNewCompanions(const fs::path& file, const std::vector<fs::path>& before) {
+    for (const fs::path& companion : Companions(file)) {
+        if (std::find(before.begin(), before.end(), companion) != before.end()) continue;
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(companion, ec)) && fs::file_size(companion, ec) == 0 &&
+            !ec)
+            fs::remove(companion, ec);
+    }
 }
 
 void SqliteFileRecovery::SyncDirectory(const fs::path& folder) {

@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 using ValueType = PreferenceStore::ValueType;
 
-enum class Backend { Memory, Sqlite, SqliteReopened };
+// SqliteUnsaved: a store whose file cannot be made, so every change waits in memory for a later save.
+enum class Backend { Memory, Sqlite, SqliteReopened, SqliteUnsaved };
 
 std::string BackendName(const testing::TestParamInfo<Backend>& info) {
     switch (info.param) {
@@ -26,6 +27,8 @@ std::string BackendName(const testing::TestParamInfo<Backend>& info) {
             return "Sqlite";
         case Backend::SqliteReopened:
             return "SqliteReopened";
+        case Backend::SqliteUnsaved:
+            return "SqliteUnsaved";
     }
     return "Unknown";
 }
@@ -33,8 +36,11 @@ std::string BackendName(const testing::TestParamInfo<Backend>& info) {
 class PreferenceStoreTest : public testing::TestWithParam<Backend> {
   protected:
     void SetUp() override {
-        store = GetParam() == Backend::Memory ? std::make_unique<MemoryPreferenceStore>()
+        if (GetParam() == Backend::SqliteUnsaved)
+            storetest::WriteFile(folder.path / "blocker", "not a folder");
+        store = GetParam() == Backend::Memory ? std::unique_ptr<PreferenceStore>(new MemoryPreferenceStore)
                                               : SqlitePreferenceStore::Open(File());
+        log.lines.clear();  // the unsaved backend says once that it cannot save; that is its point
         ASSERT_TRUE(GetParam() == Backend::Memory || dynamic_cast<SqlitePreferenceStore*>(store.get()));
     }
 
@@ -46,7 +52,10 @@ class PreferenceStoreTest : public testing::TestWithParam<Backend> {
         ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
     }
 
-    std::filesystem::path File() const { return folder.path / "prefs.db"; }
+    std::filesystem::path File() const {
+        return GetParam() == Backend::SqliteUnsaved ? folder.path / "blocker" / "prefs.db"
+                                                    : folder.path / "prefs.db";
+    }
 
     storetest::LogCapture log;
     storetest::TempFolder folder;
@@ -236,7 +245,8 @@ TEST_P(PreferenceStoreTest, OddKeysAndValuesAreStoredVerbatim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest,
-                         testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened),
+                         testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened,
+                                         Backend::SqliteUnsaved),
                          BackendName);
 
 }  // namespace
