@@ -17,6 +17,8 @@ class LongPress : public Component,
     UIEvent<> onLongPress;
 
     bool holding() const { return holding_; }
+    // How far the hold has come, 0 when no finger holds, 1 when it fires.
+    float progress() const;
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;

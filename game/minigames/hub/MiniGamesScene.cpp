@@ -7,6 +7,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/frame/SceneKit.h"
 #include "game/minigames/hub/MiniGames.h"
+#include "game/ui/ParentalGate.h"
 
 namespace game {
 
@@ -63,11 +64,15 @@ void BuildMiniGamesScene(engine::Scene& scene) {
                                  assets.GetSprite(card.picture), Anchors::Center(), CARD_SIZE, card.position,
                                  [&menu, open = card.open] { (menu.*open)(); });
     }
+    // Other apps leave the game: a grown-up opens them.
+    ParentalGate& gate = ParentalGate::Create(canvas);
     for (size_t i = 0; i < OTHER_APPS.size(); ++i) {
         const OtherApp& app = OTHER_APPS[i];
         engine::ui::CreateButton(canvas, "buttonOpenApp" + std::to_string(i + 1),
                                  assets.GetSprite(app.picture), Anchors::Center(), APP_SIZE, app.position,
-                                 [&menu, id = std::string(app.packageId)] { menu.OnButton_OpenApp(id); });
+                                 [&menu, &gate, id = std::string(app.packageId)] {
+                                     gate.Ask([&menu, id] { menu.OnButton_OpenApp(id); });
+                                 });
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/Constants.h"
 #include "game/minigames/hub/MiniGamePayout.h"
 #include "game/minigames/hub/MiniGames.h"
+#include "game/ui/ParentalGate.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
 namespace {
@@ -16,7 +18,39 @@ using game::MiniGames;
 
 struct MiniGamesHubTest : test::MiniGameFixture {
     MiniGames& Hub() { return *MiniGames::instance; }
+    // A finger on the parental gate's lock for that long, then lifted.
+    void HoldLock(float seconds) {
+        const auto at = Object("holdLock").GetComponent<engine::RectTransform>()->ScreenPoint();
+        ASSERT_TRUE(at.has_value());
+        (*t)->input().QueueTouch(0, engine::TouchPhase::Began, *at);
+        Frames(static_cast<int>(seconds / test::TestEngine::FRAME) + 1);
+        (*t)->input().QueueTouch(0, engine::TouchPhase::Ended, *at);
+        Frames(1);
+    }
 };
+
+TEST_F(MiniGamesHubTest, OtherAppsWaitForAGrownUpsHoldOnTheLock) {
+    StartGame();
+    Load(Constants::MINIGAMES);
+    auto* gate = (*t)->FindObjectOfType<game::ParentalGate>(true);
+    ASSERT_NE(gate, nullptr);
+    auto opened = [&] { return fakes.links->OpenedAddresses().size(); };
+    const size_t before = opened();
+    EXPECT_FALSE(gate->isOpen());
+    Press("buttonOpenApp1");
+    EXPECT_TRUE(gate->isOpen());
+    HoldLock(1.0f);  // a child's short press
+    EXPECT_EQ(opened(), before);
+    EXPECT_TRUE(gate->isOpen());
+    Press("buttonCloseGate");
+    EXPECT_FALSE(gate->isOpen());
+    Frames(240);  // a closed check never opens the app later
+    EXPECT_EQ(opened(), before);
+    Press("buttonOpenApp1");
+    HoldLock(game::ParentalGate::HOLD_SECONDS + 0.1f);
+    EXPECT_EQ(opened(), before + 1);
+    EXPECT_FALSE(gate->isOpen());
+}
 
 TEST_F(MiniGamesHubTest, ALoadHeldAtNinetyPercentShowsNinetyPercentAndANinetyPercentBar) {
     StartGame();
@@ -65,6 +99,8 @@ TEST_F(MiniGamesHubTest, OtherAppsOpenTheirPageInTheBuildsStore) {
         Load(Constants::MINIGAMES);
         const size_t before = fakes.links->OpenedAddresses().size();
         Press("buttonOpenApp2");
+        EXPECT_EQ(fakes.links->OpenedAddresses().size(), before) << "a grown-up opens other apps";
+        HoldLock(game::ParentalGate::HOLD_SECONDS + 0.1f);
         ASSERT_NE(MiniGames::instance, nullptr);
         const auto& opened = fakes.links->OpenedAddresses();
         if (c.expected) {
