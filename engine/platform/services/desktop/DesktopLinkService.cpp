@@ -1,5 +1,7 @@
 #include "engine/platform/services/desktop/DesktopLinkService.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -13,7 +15,11 @@ bool DesktopLinkService::OpenAddress(const std::string& address) {
 }
 
 void DesktopLinkService::ShareText(const std::string& subject, const std::string& text) {
-    Log::Info("share: subject '" + subject + "', text '" + text + "'");
+    // A desktop has no share sheet: the text goes to the clipboard, ready to paste.
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        Log::Info("share: '" + subject + "' copied to the clipboard: " + text);
+    else
+        Log::Info("share: '" + subject + "' (no clipboard here): " + text);
 }
 
 void DesktopLinkService::Pump(double) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Opens addresses with the desktop's opener; sharing only writes a log line, there is no share sheet.
+// Opens addresses with the desktop's opener; sharing puts the text on the clipboard (there is no share
+// sheet) and says so in the log.
 class DesktopLinkService final : public ILinkService {
   public:
     explicit DesktopLinkService(std::shared_ptr<AddressOpener> opener);
