@@ -22,8 +22,8 @@ using C = Constants;
 namespace {
 
 constexpr engine::Vector2 CARD{860, 940};
-constexpr engine::Vector2 PICTURE{240, 240};
-constexpr float PICTURE_Y = 30;  // from the card's centre, between the title and the buttons
+constexpr engine::Vector2 PICTURE{210, 210};
+constexpr float PICTURE_Y = 0;  // from the card's centre, between the title and the buttons
 
 // The picture of a thing for sale: a room shows its strip icon, an activity the room it is done in.
 std::string PictureOf(const std::string& itemName) {
@@ -45,10 +45,13 @@ std::string PictureOf(const std::string& itemName) {
     return room && room->stripIcon ? room->stripIcon : "";
 }
 
-void SetPicture(UIButtonHandler& hud, const std::string& art) {
+// A question keeps room for its price under the picture; a message centres it in the free space.
+void SetPicture(UIButtonHandler& hud, const std::string& art, bool question) {
     GameObject* picture = hud.purchaseItemPanelPicture;
     if (!picture) return;
     picture->SetActive(!art.empty());
+    if (auto* rect = picture->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({0, question ? PICTURE_Y : PICTURE_Y - 40});
     if (auto* image = picture->GetComponent<engine::Image>(); image && !art.empty())
         image->sprite = hud::Art(art);
 }
@@ -84,7 +87,7 @@ void PurchasePanel::Build(GameObject& canvas, UIButtonHandler& hud) {
     hud.purchaseItemPanelPicture = &picture.gameObject();
     // The price on a coin, under the picture of a question.
     hud.purchaseItemPanelPrice = &CreateCoinPlate(card, "purchaseItemPanelPrice", Anchors::Center(),
-                                                  {0, PICTURE_Y - PICTURE.y / 2 - 50});
+                                                  {0, PICTURE_Y - PICTURE.y / 2 - 60});
     // Short of coins: the free-coins offer sits beside the OK button.
     hud.purchaseItemPanelFreeCoinsButton =
         &engine::ui::CreateButton(card, "purchaseItemPanelFreeCoinsButton", hud::Art("ui/hud/free_coins"),
@@ -126,7 +129,7 @@ void PurchasePanel::ShowWith(UIButtonHandler& hud, const std::string& itemName, 
                         std::to_string(Price(hud, itemName));
     if (!yesNo && !message.empty()) title = message;
     if (hud.purchaseItemPanelTitle) hud.purchaseItemPanelTitle->SetText(title);
-    SetPicture(hud, picture);
+    SetPicture(hud, picture, yesNo);
     if (hud.purchaseItemPanelPrice) {
         hud.purchaseItemPanelPrice->transform().parent()->gameObject().SetActive(yesNo);
         hud.purchaseItemPanelPrice->SetText(std::to_string(Price(hud, itemName)));

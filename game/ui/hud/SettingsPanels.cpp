@@ -51,14 +51,14 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
     const Entry entries[] = {
         {"soundButton",
          "sound_on",
-         {-200, 80},
+         {-200, 40},
          &UIButtonHandler::OnButton_Sound,
          &UIButtonHandler::soundButton},
-        {"musicButton", "music_on", {0, 80}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::musicButton},
-        {"buttonRate", "rate", {200, 80}, &UIButtonHandler::OnButton_Rate, nullptr},
-        {"buttonMoreApps", "more_apps", {-200, -160}, &UIButtonHandler::OnButton_MoreApps, nullptr},
-        {"buttonInfo", "info", {0, -160}, &UIButtonHandler::OnButton_Info, nullptr},
-        {"buttonExit", "exit", {200, -160}, &UIButtonHandler::OnButton_Exit, nullptr},
+        {"musicButton", "music_on", {0, 40}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::musicButton},
+        {"buttonRate", "rate", {200, 40}, &UIButtonHandler::OnButton_Rate, nullptr},
+        {"buttonMoreApps", "more_apps", {-200, -200}, &UIButtonHandler::OnButton_MoreApps, nullptr},
+        {"buttonInfo", "info", {0, -200}, &UIButtonHandler::OnButton_Info, nullptr},
+        {"buttonExit", "exit", {200, -200}, &UIButtonHandler::OnButton_Exit, nullptr},
     };
     for (const Entry& entry : entries) {
         auto& button = engine::ui::CreateButton(
