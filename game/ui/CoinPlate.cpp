@@ -1,6 +1,7 @@
 #include "game/ui/CoinPlate.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "game/ui/hud/HudKit.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ engine::Text& CreateCoinPlate(engine::GameObject& parent, const std::string& nam
     auto& text = engine::ui::CreateText(plate.gameObject(), name + "Text", "0", 54,
                                         engine::ui::Anchors::Stretch(), {-115, -30}, {42, 1});
     text.bestFit = true;
+    text.minSize = hud::MIN_TEXT;
     text.raycastTarget = false;
     return text;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"
 #include "game/ui/CoinPlate.h"
+#include "game/ui/hud/HudKit.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ FurnitureWindow& FurnitureWindow::Create(GameObject& canvas, std::function<void(
     auto& title = engine::ui::CreateText(window, "furnitureTitle", TITLE, 64, Anchors::Top(), {420, 120},
                                          {0, -46}, Color::White());
     title.bestFit = true;
+    title.minSize = hud::MIN_TEXT;
     title.outlineWidth = 5;
     title.raycastTarget = false;
 

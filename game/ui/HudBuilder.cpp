@@ -4,6 +4,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FurnitureWindow.h"
 #include "game/ui/hud/FreeCoinsPanels.h"
+#include "game/ui/hud/PanelStack.h"
 #include "game/ui/hud/PotionCabinet.h"
 #include "game/ui/hud/PurchasePanel.h"
 #include "game/ui/hud/RoomStrip.h"
@@ -33,6 +34,7 @@ UIButtonHandler& BuildHud(engine::GameObject& canvas, const Room& room) {
     FreeCoinsPanels::Build(canvas, hud);
     PurchasePanel::Build(canvas, hud);
     BuildXpHud(canvas, hud);  // the level-up overlay, over every panel
+    PanelStack::Attach(hud);
     return hud;
 }
 

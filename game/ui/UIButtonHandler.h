@@ -46,8 +46,8 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     engine::GameObject* settingsPanel = nullptr;
     engine::GameObject* infoPanel = nullptr;
     engine::GameObject* exitPanel = nullptr;
-    engine::GameObject* buttonSound = nullptr;
-    engine::GameObject* buttonMusic = nullptr;
+    engine::GameObject* soundButton = nullptr;
+    engine::GameObject* musicButton = nullptr;
     engine::GameObject* potionCabinet = nullptr;
     engine::GameObject* potionHungryButton = nullptr;
     engine::GameObject* potionEnergyButton = nullptr;
@@ -60,6 +60,9 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     engine::Button* purchaseItemPanelYesButton = nullptr;
     engine::Button* purchaseItemPanelNoButton = nullptr;
     engine::Button* purchaseItemPanelOkButton = nullptr;
+    engine::GameObject* purchaseItemPanelPicture = nullptr;      // the room's or item's picture
+    engine::Text* purchaseItemPanelPrice = nullptr;              // the price beside a coin
+    engine::Button* purchaseItemPanelFreeCoinsButton = nullptr;  // offered when coins are short
 
     // Experience: the bar, the level strip of a level-up and the level-complete panel.
     engine::Image* imageXpBarFill = nullptr;  // its parent is the whole bar
@@ -79,9 +82,8 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     // kitchen sets it when it builds its buttons (none yet).
     engine::GameObject* kitchenButtonsPanel = nullptr;
 
-    // Store addresses: settings of the build (assets/settings.json), filled in when the HUD starts.
-    std::string rateAddress;
-    std::string moreAppsAddress;
+    // Read when the HUD starts: the privacy address and the store are settings of the build
+    // (assets/settings.json), the rest comes from the device.
     std::string privacyAddress;
     std::string bundleIdentifier;
     std::string channelName;

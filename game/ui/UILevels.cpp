@@ -20,7 +20,7 @@ using engine::ui::Anchors;
 
 namespace {
 constexpr float TRAIL_SWING = 300.0f;  // how far the trail winds left and right
-constexpr Vector2 MARKER_SIZE{140, 140};
+constexpr Vector2 MARKER_SIZE{150, 150};
 constexpr Vector2 DOT_SIZE{34, 34};
 // Dots sit in the middle of each gap, clear of both markers.
 constexpr float DOT_STEPS[] = {0.36f, 0.5f, 0.64f};

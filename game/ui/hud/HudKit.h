@@ -15,7 +15,8 @@ namespace game::hud {
 
 constexpr engine::Color INK = engine::Color::Hex(0x3A2E4F);
 constexpr float STRIP_HEIGHT = 330.0f;
-constexpr engine::Vector2 HUD_BUTTON{150, 150};
+constexpr engine::Vector2 HUD_BUTTON{150, 150};  // the smallest a child's finger hits surely
+constexpr float MIN_TEXT = 40.0f;                // the smallest text a parent reads at arm's length
 constexpr engine::Vector2 PANEL{860, 1000};
 
 engine::SpritePtr Art(const std::string& path);

@@ -26,7 +26,7 @@ constexpr int POTION_XP = 10;
 constexpr int MAX_POTION_XP = 15;
 
 float Stored(const std::string& energy) {
-    return Prefs::GetFloat(energy, EnergyHandler::DEFAULT_ENERGY);
+    return EnergyHandler::StoredEnergy(energy);
 }
 
 // Click, then the purchase question for an unowned potion; true when the potion may be used.
@@ -88,7 +88,7 @@ void PotionCabinet::Build(GameObject& buttons, GameObject& canvas, UIButtonHandl
         hud.*(potion.field) = &button.gameObject();
     }
     engine::ui::CreateButton(hud::CardOf(cabinet), "buttonClosePotionCabinet", hud::Art("ui/hud/close"),
-                             Anchors::TopRight(), {120, 120}, {20, 20},
+                             Anchors::TopRight(), hud::HUD_BUTTON, {20, 20},
                              [&hud] { hud.OnButton_PotionCabinet(); });
     hud.potionCabinet = &cabinet;
 }

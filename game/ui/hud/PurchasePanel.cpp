@@ -2,10 +2,13 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Rooms.h"
 #include "game/frame/TouchGate.h"
 #include "game/progression/Wallet.h"
 #include "game/shop/PurchaseItems.h"
+#include "game/ui/CoinPlate.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/HudKit.h"
 
@@ -14,9 +17,54 @@ namespace game {
 using engine::GameObject;
 using engine::Prefs;
 using engine::ui::Anchors;
+using C = Constants;
+
+namespace {
+
+constexpr engine::Vector2 CARD{860, 940};
+constexpr engine::Vector2 PICTURE{210, 210};
+constexpr float PICTURE_Y = 0;  // from the card's centre, between the title and the buttons
+
+// The picture of a thing for sale: a room shows its strip icon, an activity the room it is done in.
+std::string PictureOf(const std::string& itemName) {
+    struct Entry {
+        const char* name;
+        const char* art;
+    };
+    static constexpr Entry ITEMS[] = {
+        {C::POTION_HUNGRY, "ui/potions/potion_hungry"},
+        {C::POTION_ENERGY, "ui/potions/potion_energy"},
+        {C::POTION_MAX, "ui/potions/potion_max"},
+        {C::PIANO, "characters/instruments/piano"},
+        {C::PUSHUPS, "ui/hud/room_gym"},
+        {C::KICK_BALL, "ui/hud/room_playground"},
+    };
+    for (const Entry& entry : ITEMS)
+        if (itemName == entry.name) return entry.art;
+    const Room* room = Rooms::Find(itemName);
+    return room && room->stripIcon ? room->stripIcon : "";
+}
+
+// A question keeps room for its price under the picture; a message centres it in the free space.
+void SetPicture(UIButtonHandler& hud, const std::string& art, bool question) {
+    GameObject* picture = hud.purchaseItemPanelPicture;
+    if (!picture) return;
+    picture->SetActive(!art.empty());
+    if (auto* rect = picture->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({0, question ? PICTURE_Y : PICTURE_Y - 40});
+    if (auto* image = picture->GetComponent<engine::Image>(); image && !art.empty())
+        image->sprite = hud::Art(art);
+}
+
+// A room's or character's message carries a picture only for "too small".
+std::string PictureOfMessage(const std::string& message) {
+    return message == UIButtonHandler::TOO_SMALL_MESSAGE ? PurchasePanel::TOO_SMALL_PICTURE : "";
+}
+
+}  // namespace
 
 void PurchasePanel::Build(GameObject& canvas, UIButtonHandler& hud) {
-    GameObject& panel = hud::Panel(canvas, "purchaseItemPanel", "", {860, 640});
+    GameObject& panel = hud::Panel(canvas, "purchaseItemPanel", "", CARD);
     // The question leaves the pet in reach: a tap on the dim or the card (not on its buttons) still
     // reaches it, and the touch gate decides which zones wait for the answer.
     hud::Child(&panel, "Dim")->AddComponent<TouchThrough>();
@@ -32,11 +80,31 @@ void PurchasePanel::Build(GameObject& canvas, UIButtonHandler& hud) {
     hud.purchaseItemPanelOkButton =
         &engine::ui::CreateButton(card, "purchaseItemPanelOkButton", hud::Art("ui/panels/button_ok"),
                                   Anchors::Bottom(), {200, 200}, {0, 60});
+    auto& picture = engine::ui::CreateImage(card, "purchaseItemPanelPicture", nullptr, Anchors::Center(),
+                                            PICTURE, {0, PICTURE_Y});
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    hud.purchaseItemPanelPicture = &picture.gameObject();
+    // The price on a coin, under the picture of a question.
+    hud.purchaseItemPanelPrice = &CreateCoinPlate(card, "purchaseItemPanelPrice", Anchors::Center(),
+                                                  {0, PICTURE_Y - PICTURE.y / 2 - 60});
+    // Short of coins: the free-coins offer sits beside the OK button.
+    hud.purchaseItemPanelFreeCoinsButton =
+        &engine::ui::CreateButton(card, "purchaseItemPanelFreeCoinsButton", hud::Art("ui/hud/free_coins"),
+                                  Anchors::Bottom(), {200, 200}, {150, 60}, [&hud] {
+                                      Close(hud);
+                                      hud.OnButton_FreeCoins();
+                                  });
     hud.purchaseItemPanel = &panel;
 }
 
 void PurchasePanel::Show(UIButtonHandler& hud, const std::string& itemName, bool yesNo,
                          const std::string& message) {
+    ShowWith(hud, itemName, yesNo, message, yesNo ? PictureOf(itemName) : PictureOfMessage(message), false);
+}
+
+void PurchasePanel::ShowWith(UIButtonHandler& hud, const std::string& itemName, bool yesNo,
+                             const std::string& message, const std::string& picture, bool offerCoins) {
     UIButtonHandler::SetPanel(hud.purchaseItemPanel, hud.isPurchaseItemPanelOpen, true);
     for (engine::Button* button : {hud.purchaseItemPanelYesButton, hud.purchaseItemPanelNoButton})
         if (button) button->gameObject().SetActive(yesNo);
@@ -61,6 +129,18 @@ void PurchasePanel::Show(UIButtonHandler& hud, const std::string& itemName, bool
                         std::to_string(Price(hud, itemName));
     if (!yesNo && !message.empty()) title = message;
     if (hud.purchaseItemPanelTitle) hud.purchaseItemPanelTitle->SetText(title);
+    SetPicture(hud, picture, yesNo);
+    if (hud.purchaseItemPanelPrice) {
+        hud.purchaseItemPanelPrice->transform().parent()->gameObject().SetActive(yesNo);
+        hud.purchaseItemPanelPrice->SetText(std::to_string(Price(hud, itemName)));
+    }
+    // With the offer the OK moves aside, so the two answers sit as a pair.
+    const bool offer = !yesNo && offerCoins;
+    if (hud.purchaseItemPanelFreeCoinsButton)
+        hud.purchaseItemPanelFreeCoinsButton->gameObject().SetActive(offer);
+    if (auto* ok = hud.purchaseItemPanelOkButton)
+        ok->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {offer ? -150.0f : 0.0f, 60});
 }
 
 void PurchasePanel::Close(UIButtonHandler& hud) {
@@ -86,10 +166,11 @@ void PurchasePanel::Buy(UIButtonHandler& hud, const std::string& itemName) {
             Wallet::instance ? Wallet::instance->GetAmount() : Prefs::GetInt(Constants::COINS);
         const std::string shown = UIButtonHandler::DisplayName(itemName);
         if (balance < item.price) {
-            Show(hud, "", false, "You do not have enough money to buy " + shown);
+            ShowWith(hud, "", false, "You do not have enough money to buy " + shown, PictureOf(itemName),
+                     true);
             return;
         }
-        Show(hud, "", false, "You successfully purchased " + shown);
+        ShowWith(hud, "", false, "You successfully purchased " + shown, PictureOf(itemName), false);
         if (Wallet::instance)
             Wallet::instance->DecreaseCoins(item.price);
         else

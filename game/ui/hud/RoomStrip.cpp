@@ -5,7 +5,6 @@
 
 #include "engine/core/Input.h"
 #include "engine/scene/Engine.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/frame/GrownUp.h"
@@ -17,7 +16,6 @@
 namespace game {
 
 using engine::GameObject;
-using engine::Prefs;
 using engine::Vector2;
 using engine::ui::Anchors;
 
@@ -25,7 +23,7 @@ namespace {
 
 constexpr Vector2 ROOM_BUTTON{190, 190};
 constexpr float ROOM_GAP = 230.0f;
-constexpr Vector2 GAUGE{180, 44};
+constexpr Vector2 GAUGE{190, 52};
 constexpr engine::Color GAUGE_EMPTY = engine::Color::Hex(0xFF6B6B);
 constexpr engine::Color GAUGE_HALF = engine::Color::Hex(0xFFD166);
 constexpr engine::Color GAUGE_FULL = engine::Color::Hex(0x7ED957);
@@ -45,7 +43,7 @@ GameObject& RoomButton(GameObject& content, UIButtonHandler& hud, int index, con
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.raycastTarget = false;
     gauge.raycastTarget = false;
-    hud::Label(object, "Percent", "50%", 34, Anchors::Bottom(), GAUGE, {0, -GAUGE.y - 10});
+    hud::Label(object, "Percent", "50%", hud::MIN_TEXT, Anchors::Bottom(), GAUGE, {0, -GAUGE.y - 10});
     if (room.forSale())
         engine::ui::CreateImage(object, "Lock", hud::Art("ui/hud/lock"), Anchors::Center(), {110, 110},
                                 {0, 0})
@@ -131,11 +129,11 @@ void RoomStrip::ShowGauge(GameObject& button, float value, bool roundUp) {
 void RoomStrip::RefreshGauges() {
     for (const Room* room : Rooms::Strip())
         if (GameObject* button = ButtonOf(room->energy))
-            ShowGauge(*button, Prefs::GetFloat(room->energy, EnergyHandler::DEFAULT_ENERGY), false);
+            ShowGauge(*button, EnergyHandler::StoredEnergy(room->energy), false);
 }
 
 void RoomStrip::AddEnergy(const std::string& energyName, GameObject* energyButton, float amountOfEnergy) {
-    const float start = Prefs::GetFloat(energyName, EnergyHandler::DEFAULT_ENERGY);
+    const float start = EnergyHandler::StoredEnergy(energyName);
     float end = std::min(start + amountOfEnergy, EnergyHandler::MAX_ENERGY);
     if (end <= 0.0f) end = 0.0f;
     if (energyButton)

@@ -1,16 +1,16 @@
 #include "game/ui/hud/SettingsPanels.h"
 
-#include <algorithm>
 #include <tuple>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/scene/Engine.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
-#include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Constants.h"
 #include "game/frame/TouchGate.h"
+#include "game/services/RateMe.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/HudKit.h"
 
@@ -23,10 +23,9 @@ using C = Constants;
 
 namespace {
 
-// Opens prefix + rest; a build without that address setting opens nothing.
-void OpenLink(engine::Engine& engine, const std::string& prefix, const std::string& rest = {}) {
-    if (prefix.empty()) return;
-    const std::string address = prefix + rest;
+// A build without the address setting opens nothing.
+void OpenLink(engine::Engine& engine, const std::string& address) {
+    if (address.empty()) return;
     if (auto* services = engine.Service<engine::Services>(); services && services->links)
         services->links->OpenAddress(address);
 }
@@ -50,16 +49,16 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
         GameObject* UIButtonHandler::*field;
     };
     const Entry entries[] = {
-        {"buttonSound",
+        {"soundButton",
          "sound_on",
-         {-200, 80},
+         {-200, 40},
          &UIButtonHandler::OnButton_Sound,
-         &UIButtonHandler::buttonSound},
-        {"buttonMusic", "music_on", {0, 80}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::buttonMusic},
-        {"buttonRate", "rate", {200, 80}, &UIButtonHandler::OnButton_Rate, nullptr},
-        {"buttonMoreApps", "more_apps", {-200, -160}, &UIButtonHandler::OnButton_MoreApps, nullptr},
-        {"buttonInfo", "info", {0, -160}, &UIButtonHandler::OnButton_Info, nullptr},
-        {"buttonExit", "exit", {200, -160}, &UIButtonHandler::OnButton_Exit, nullptr},
+         &UIButtonHandler::soundButton},
+        {"musicButton", "music_on", {0, 40}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::musicButton},
+        {"buttonRate", "rate", {200, 40}, &UIButtonHandler::OnButton_Rate, nullptr},
+        {"buttonMoreApps", "more_apps", {-200, -200}, &UIButtonHandler::OnButton_MoreApps, nullptr},
+        {"buttonInfo", "info", {0, -200}, &UIButtonHandler::OnButton_Info, nullptr},
+        {"buttonExit", "exit", {200, -200}, &UIButtonHandler::OnButton_Exit, nullptr},
     };
     for (const Entry& entry : entries) {
         auto& button = engine::ui::CreateButton(
@@ -67,7 +66,7 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
             entry.position, [&hud, action = entry.action] { (hud.*action)(); });
         if (entry.field) hud.*(entry.field) = &button.gameObject();
     }
-    Button(card, "buttonCloseSettings", "ui/hud/close", {120, 120}, {20, 20}, Anchors::TopRight(),
+    Button(card, "buttonCloseSettings", "ui/hud/close", hud::HUD_BUTTON, {20, 20}, Anchors::TopRight(),
            [&hud] { hud.OnButton_Settings(); });
     hud.settingsPanel = &settings;
 
@@ -94,9 +93,8 @@ void SettingsPanels::ReadAddresses(UIButtonHandler& hud) {
         hud.bundleIdentifier = services->device->Identity().packageIdentifier;
         hud.channelName = services->device->Identity().publisherName;
     }
+    hud.Store = RateMe::StoreFromSettings(engine.Service<engine::Settings>());
     if (const auto* settings = engine.Service<engine::Settings>()) {
-        hud.rateAddress = settings->store.googlePlayDetailsPrefix;
-        hud.moreAppsAddress = settings->store.googlePlayDeveloperPrefix;
         hud.privacyAddress = settings->privacyPolicyAddress;
     }
 }
@@ -141,7 +139,7 @@ void SettingsPanels::Music(UIButtonHandler& hud) {
 
 void SettingsPanels::RefreshSwitchPictures(UIButtonHandler& hud) {
     const std::tuple<GameObject*, const char*, std::string> switches[] = {
-        {hud.buttonSound, C::SOUND, "ui/hud/sound_"}, {hud.buttonMusic, C::MUSIC, "ui/hud/music_"}};
+        {hud.soundButton, C::SOUND, "ui/hud/sound_"}, {hud.musicButton, C::MUSIC, "ui/hud/music_"}};
     for (const auto& [button, key, stem] : switches) {
         engine::Image* image = button ? button->GetComponent<engine::Image>() : nullptr;
         if (!image) continue;
@@ -152,14 +150,12 @@ void SettingsPanels::RefreshSwitchPictures(UIButtonHandler& hud) {
 
 void SettingsPanels::Rate(UIButtonHandler& hud) {
     hud.PlayButtonSound();
-    OpenLink(hud.engine(), hud.rateAddress, hud.bundleIdentifier);
+    RateMe::OpenRatePage(hud.engine(), hud.Store, hud.bundleIdentifier);
 }
 
 void SettingsPanels::MoreApps(UIButtonHandler& hud) {
     hud.PlayButtonSound();
-    std::string publisher = hud.channelName;
-    std::replace(publisher.begin(), publisher.end(), ' ', '+');
-    OpenLink(hud.engine(), hud.moreAppsAddress, publisher);
+    RateMe::OpenMoreApps(hud.engine(), hud.Store, hud.bundleIdentifier, hud.channelName);
 }
 
 void SettingsPanels::PrivacyPolicy(UIButtonHandler& hud) {

@@ -15,7 +15,8 @@ using engine::ui::Anchors;
 void TopBar::Build(engine::GameObject& buttons, UIButtonHandler& hud) {
     engine::ui::CreateImage(buttons, "TopBar", hud::Art("ui/hud/top_bar"), Anchors::StretchTop(), {0, 220},
                             {0, 0});
-    Wallet::CreateCounter(buttons, Anchors::TopLeft(), {24, -30});
+    Wallet& wallet = Wallet::CreateCounter(buttons, Anchors::TopLeft(), {24, -30});
+    if (wallet.coinText) wallet.coinText->minSize = hud::MIN_TEXT;  // a long balance stays readable
     auto& xp = engine::ui::CreateImage(buttons, "XpBar", hud::Art("ui/hud/xp_bar_back"), Anchors::Top(),
                                        {340, 70}, {80, -70});
     auto& xpFill = engine::ui::CreateImage(xp.gameObject(), "imageXpBarFill", hud::Art("ui/hud/xp_bar_fill"),

@@ -8,6 +8,7 @@
 #include "game/frame/CircleCover.h"
 #include "game/progression/XpLevel.h"
 #include "game/ui/WardrobePictures.h"
+#include "game/ui/hud/HudKit.h"
 #include "game/ui/hud/LevelCompletePanel.h"
 #include "game/ui/hud/LevelUpSequence.h"
 
@@ -66,6 +67,7 @@ engine::Text& Ink(GameObject& parent, std::string name, std::string text, float 
                                          position, INK);
     label.raycastTarget = false;
     label.bestFit = true;
+    label.minSize = hud::MIN_TEXT;
     return label;
 }
 
@@ -152,6 +154,7 @@ void AddRewardSlots(GameObject& card, LevelUpSequence& sequence, LevelCompletePa
         auto& name = engine::ui::CreateText(slot.gameObject(), "textUnlockedItem" + n, "", 40,
                                             Anchors::Bottom(), {236, 80}, {0, 12}, INK);
         name.bestFit = true;
+        name.minSize = hud::MIN_TEXT;  // a long name wraps rather than shrinking out of reach
         name.raycastTarget = false;
         sequence.slots.imageUnlockedItem[index] = &picture;
         sequence.slots.textUnlockedItem[index] = &name;

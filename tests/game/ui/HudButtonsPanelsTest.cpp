@@ -24,7 +24,7 @@ struct PanelCase {
 };
 
 const PanelCase PANELS[] = {
-    {"settingsPanel", "buttonSound", [](UIButtonHandler& h) { h.OnButton_Settings(); },
+    {"settingsPanel", "soundButton", [](UIButtonHandler& h) { h.OnButton_Settings(); },
      [](UIButtonHandler& h) { h.OnButton_Settings(); }, &UIButtonHandler::isSettingsOpen},
     {"purchaseItemPanel", "purchaseItemPanelOkButton",
      [](UIButtonHandler& h) { h.ShowItemPurchasePanel("", false, "Hello"); },
@@ -100,7 +100,7 @@ TEST(HudButtonsPanels, ReopeningWhileClosingEndsOpen) {
     EXPECT_NEAR(sliding->card->localScale.x, 1.0f, 1e-4f);
     EXPECT_EQ(sliding->card->parent(), &hud.settingsPanel->transform());
     EXPECT_FALSE(sliding->closingLayer->activeSelf());
-    EXPECT_TRUE(room.ButtonNamed("buttonSound")->CanPress(nullptr));
+    EXPECT_TRUE(room.ButtonNamed("soundButton")->CanPress(nullptr));
 }
 
 TEST(HudButtonsPanels, SettingsRefuseWhileSomethingElseIsGoingOn) {
