@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/rooms/RoomButtons.h"
@@ -31,7 +32,10 @@ constexpr engine::Vector3 FIREPLACE{3.05f, -2.15f, 0.0f};
 constexpr engine::Vector3 FIREPLACE_SIZE{2.6f, 3.0f, 1.0f};
 constexpr engine::Vector3 FLAMES{0.0f, -0.28f, 0.0f};
 constexpr engine::Vector3 LOGS{0.0f, -0.92f, 0.0f};
-constexpr float DARK_COVER = 40.0f;  // world units: more than any screen shows
+// The darkness is one quad far bigger than any view, set off to one side so that the seam between its two
+// triangles (the edge a rasteriser smooths) runs outside the view instead of across the dark room.
+constexpr float DARK_COVER = 100.0f;
+constexpr engine::Vector3 DARK_CENTRE{-20.0f, 20.0f, 0.0f};
 
 // Drawing order: the headboard behind the pet, the quilt over it while it sleeps, the dark over the room, the
 // glow and the Zs on top.
@@ -62,23 +66,12 @@ engine::Transform& AddSpot(engine::Scene& scene, std::string name, engine::Vecto
     return spot;
 }
 
-engine::ParticleSystem& AddSleepSymbols(engine::Scene& scene) {
+engine::ParticleSystem& AddRoomSleepSymbols(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("ZZZParticles");
     object.transform().localPosition = SLEEP_SYMBOLS;
-    auto& zs = object.AddComponent<engine::ParticleSystem>();
+    auto& zs = AddSleepSymbols(object);
     zs.playOnAwake = false;
-    zs.look = engine::ParticleLook::Sprite;
-    zs.sprite = Art("effects/z");
-    zs.emission.rateOverTime = 0.9f;
-    zs.startLifetime = {2.6f, 3.2f};
-    zs.startSpeed = {0.6f, 0.9f};
-    zs.startSize = {0.55f, 0.85f};
-    zs.startRotation = {-15.0f, 15.0f};
-    zs.shape.angle = 20.0f;
-    zs.shape.radius = 0.2f;
     zs.shape.rotation = -15.0f;  // drifting up and away from the pillow
-    zs.colorOverLifetime = {true, engine::Color::White(), engine::Color::White().WithAlpha(0.0f)};
-    zs.sizeOverLifetime = {true, 0.6f, 1.3f};
     zs.sortingOrder = SLEEP_SYMBOLS_ORDER;
     return zs;
 }
@@ -116,10 +109,10 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.bedSpotGrownUp = &AddSpot(scene, "BedSpotGrownUp", GROWN_UP_BED_SPOT, GROWN_UP_IN_BED);
     room.bedSpotBaby = &AddSpot(scene, "BedSpotBaby", BABY_BED_SPOT, BABY_IN_BED);
 
-    engine::SpriteRenderer& dark = AddPicture(scene, "dark", "rooms/bedroom/dark", {}, DARK_ORDER);
+    engine::SpriteRenderer& dark = AddPicture(scene, "dark", "rooms/bedroom/dark", DARK_CENTRE, DARK_ORDER);
     dark.transform().localScale = {DARK_COVER, DARK_COVER, 1};  // the picture is one unit across
     room.dark = &dark;
-    room.ZZZParticles = &AddSleepSymbols(scene);
+    room.ZZZParticles = &AddRoomSleepSymbols(scene);
     AddFireplace(scene);
 
     room.spriteLightOn = Art("rooms/bedroom/light_on");

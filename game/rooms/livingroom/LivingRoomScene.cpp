@@ -30,7 +30,7 @@ engine::GameObject& AddBubbles(engine::Scene& scene) {
     bubbles.emission.rateOverTime = 9.0f;
     bubbles.startLifetime = {2.2f, 3.2f};
     bubbles.startSpeed = {1.2f, 2.4f};
-    bubbles.startSize = {0.35f, 0.9f};
+    bubbles.startSize = {0.5f, 1.1f};
     bubbles.gravityModifier = -0.02f;  // soap bubbles drift up
     bubbles.shape.angle = 40.0f;
     bubbles.shape.radius = 0.4f;

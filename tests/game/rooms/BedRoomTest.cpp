@@ -14,9 +14,6 @@ using game::BedRoom;
 using game::Constants;
 using test::RoomFixture;
 
-constexpr int BABY = 0;
-constexpr int GROWN_UP = 300;
-
 struct BedRoomTest : RoomFixture {
     BedRoom& room() { return *BedRoom::instance; }
     float Darkness() { return room().dark->color.a; }

@@ -14,9 +14,6 @@ using game::LivingRoom;
 using game::RoomActivity;
 using test::RoomFixture;
 
-constexpr int BABY = 0;
-constexpr int GROWN_UP = 300;
-
 struct LivingRoomTest : RoomFixture {
     LivingRoom& room() { return *LivingRoom::instance; }
     bool BubblesFly() {

@@ -21,12 +21,11 @@ namespace test {
 
 class RoomFixture : public ::testing::Test, public GameWorld {
   protected:
+    static constexpr int BABY = 0;
+    static constexpr int GROWN_UP = 300;  // the first grown-up experience
+
     void SetUp() override {
-        engine::Prefs::SetInt(game::Constants::SOUND, 0);
-        // Content pets, so no need shows on its own during a test.
-        for (const char* energy : {game::Constants::KITCHENROOM_ENERGY, game::Constants::LIVINGROOM_ENERGY,
-                                   game::Constants::BATHROOM_ENERGY, game::Constants::BEDROOM_ENERGY})
-            engine::Prefs::SetFloat(energy, 50);
+        SettleThePets();
         t->screen() = {1080, 1920, 400.0f};
     }
 
