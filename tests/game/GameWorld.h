@@ -57,6 +57,7 @@ inline void ResetGameGlobals() {
     game::PlaygroundRoom::instance = nullptr;
     game::StageRoom::instance = nullptr;
     game::EnergyHandler::speaker = nullptr;
+    game::CharacterBaby::onBubblesTouched = nullptr;
     game::XpLevel::onXpChanged.RemoveAllListeners();
     game::EnergyHandler::onEnergiesChanged.RemoveAllListeners();
     game::RoomHud::Reset();
