@@ -24,6 +24,10 @@ void CharacterBaby::SplashWater() {
 
 void CharacterBaby::OnZoneTapped(const std::string& zone) {
     if (ZoneBlocked(zone)) return;
+    if (zone == "Bubbles") {  // the bubbles have their own conditions, busy baby or not
+        if (onBubblesTouched) onBubblesTouched();
+        return;
+    }
     if (zone == "Head") {
         CountHeadTap(Constants::PUNCH_HEAD, &SharedClips::punchHead, Constants::FALLING_ANGRY,
                      &SharedClips::fallingAngry);

@@ -68,4 +68,20 @@ engine::Prefab FartCloudPrefab(float scale) {
     };
 }
 
+engine::ParticleSystem& AddSleepSymbols(engine::GameObject& object) {
+    auto& zs = object.AddComponent<engine::ParticleSystem>();
+    zs.look = engine::ParticleLook::Sprite;
+    zs.sprite = engine::AssetRegistry::Get().GetSprite("effects/z");
+    zs.emission.rateOverTime = 0.8f;
+    zs.startLifetime = {2.4f, 2.8f};
+    zs.startSpeed = {0.6f, 0.9f};
+    zs.startSize = {0.5f, 0.8f};
+    zs.startRotation = {-15.0f, 15.0f};
+    zs.shape.angle = 18.0f;
+    zs.shape.radius = 0.2f;
+    zs.colorOverLifetime.enabled = true;
+    zs.sizeOverLifetime = {true, 0.6f, 1.3f};
+    return zs;
+}
+
 }  // namespace game

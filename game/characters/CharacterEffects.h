@@ -1,6 +1,7 @@
 #pragma once
-// The pets' two effects: the stars that circle the head after a fall and the fart cloud.
+// The pets' effects: the stars that circle the head after a fall, the fart cloud and the sleep symbols.
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -11,5 +12,7 @@ namespace game {
 engine::GameObject& AddHeadStars(engine::GameObject& headTop, float scale);
 // One fart cloud (soft green puffs that billow, drift up and fade, then the object removes itself).
 engine::Prefab FartCloudPrefab(float scale);
+// The "Z"s that float up from a sleeping pet, on the object given (which places and orders them).
+engine::ParticleSystem& AddSleepSymbols(engine::GameObject& object);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UIFactory.h"
 #include "game/characters/CharacterController.h"
+#include "game/characters/CharacterEffects.h"
 #include "game/characters/RigBuilder.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"
@@ -80,21 +81,10 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& parent, const char* name,
     return renderer;
 }
 
-engine::ParticleSystem& AddSleepSymbols(engine::GameObject& parent) {
+engine::ParticleSystem& AddCradleSleepSymbols(engine::GameObject& parent) {
     engine::GameObject& object = parent.CreateChild("SleepSymbols");
     object.transform().localPosition = {1.2f, 4.4f, 0};
-    auto& zs = object.AddComponent<engine::ParticleSystem>();
-    zs.look = engine::ParticleLook::Sprite;
-    zs.sprite = engine::AssetRegistry::Get().GetSprite("effects/z");
-    zs.emission.rateOverTime = 0.8f;
-    zs.startLifetime = {2.4f, 2.8f};
-    zs.startSpeed = {0.6f, 0.9f};
-    zs.startSize = {0.5f, 0.8f};
-    zs.startRotation = {-15.0f, 15.0f};
-    zs.shape.angle = 18.0f;
-    zs.shape.radius = 0.2f;
-    zs.colorOverLifetime.enabled = true;
-    zs.sizeOverLifetime = {true, 0.6f, 1.3f};
+    auto& zs = AddSleepSymbols(object);
     zs.sortingOrder = CRADLE_FRONT_ORDER + 10;
     return zs;
 }
@@ -159,7 +149,7 @@ void BuildFirstStartScene(engine::Scene& scene) {
 
     auto& controller = scene.CreateObject("FirstStartScene").AddComponent<FirstStartScene>();
     controller.babyAnimator = &animator;
-    controller.sleepSymbols = &AddSleepSymbols(cradle);
+    controller.sleepSymbols = &AddCradleSleepSymbols(cradle);
     controller.tapHint = &AddTapHint(scene);
     auto& moving = controller.gameObject().AddComponent<engine::AudioSource>();
     moving.clip = assets.GetAudioClip("firststart/cradle_moving");

@@ -12,6 +12,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
 #include "game/frame/AudioManager.h"
+#include "game/frame/Constants.h"
 #include "game/frame/RoomHud.h"
 #include "game/frame/TouchGate.h"
 #include "game/progression/EnergyHandler.h"
@@ -56,6 +57,7 @@ inline void ResetGameGlobals() {
     game::PlaygroundRoom::instance = nullptr;
     game::StageRoom::instance = nullptr;
     game::EnergyHandler::speaker = nullptr;
+    game::CharacterBaby::onBubblesTouched = nullptr;
     game::XpLevel::onXpChanged.RemoveAllListeners();
     game::EnergyHandler::onEnergiesChanged.RemoveAllListeners();
     game::RoomHud::Reset();
@@ -79,6 +81,13 @@ struct GameWorld {
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
+    // Content pets (every energy of theirs at 50), so no need shows on its own during a test; sound off.
+    static void SettleThePets() {
+        engine::Prefs::SetInt(game::Constants::SOUND, 0);
+        for (const char* energy : {game::Constants::KITCHENROOM_ENERGY, game::Constants::LIVINGROOM_ENERGY,
+                                   game::Constants::BATHROOM_ENERGY, game::Constants::BEDROOM_ENERGY})
+            engine::Prefs::SetFloat(energy, 50);
+    }
     void ProvideServices() {
         t->Provide<engine::Services>(&services);
         t->Provide<engine::Settings>(&settings);

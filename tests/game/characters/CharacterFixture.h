@@ -28,11 +28,7 @@ namespace test {
 class CharacterFixture : public ::testing::Test, public GameWorld {
   protected:
     void SetUp() override {
-        engine::Prefs::SetInt(game::Constants::SOUND, 0);
-        // Content pets, so no need shows on its own during a test.
-        for (const char* energy : {game::Constants::KITCHENROOM_ENERGY, game::Constants::LIVINGROOM_ENERGY,
-                                   game::Constants::BATHROOM_ENERGY, game::Constants::BEDROOM_ENERGY})
-            engine::Prefs::SetFloat(energy, 50);
+        SettleThePets();
         t->screen() = {540, 960, 160.0f};
     }
     // Builds the scene with the saved experience points; both pets stand on the same spot.
