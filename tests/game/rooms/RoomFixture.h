@@ -101,7 +101,9 @@ class RoomFixture : public ::testing::Test, public GameWorld {
         return hud.isPurchaseItemPanelOpen ? hud.purchaseItemPanelTitle->text : std::string();
     }
     void CloseMessage() {
-        if (game::UIButtonHandler::instance->isPurchaseItemPanelOpen) Tap("purchaseItemPanelOkButton");
+        if (!game::UIButtonHandler::instance->isPurchaseItemPanelOpen) return;
+        Seconds(0.5);  // the card slides in first, as a child sees it
+        Tap("purchaseItemPanelOkButton");
     }
     static float Saved(const char* key) { return engine::Prefs::GetFloat(key); }
     static int SavedInt(const char* key) { return engine::Prefs::GetInt(key); }
