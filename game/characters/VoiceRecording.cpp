@@ -134,7 +134,12 @@ void VoiceRecording::AbortAll() {
     if (isPlaying) StopPlaying();
     CancelInvoke(PLAY_SOUND);
     if (busy) {
-        // The pet leaves its listening or talking pose, which would otherwise loop on.
+        // The pet leaves its listening or talking pose, which would otherwise loop on, also when the
+        // pose was asked for in this very frame.
+        if (Character::instance && Character::instance->anim) {
+            Character::instance->anim->ResetTrigger(Constants::LISTEN);
+            Character::instance->anim->ResetTrigger(Constants::TALK);
+        }
         const std::string state = PetState();
         if (state == Constants::LISTEN || state == Constants::TALK) PetPlays(Constants::IDLE);
         Forget();

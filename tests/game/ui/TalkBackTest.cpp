@@ -219,6 +219,20 @@ TEST(TalkBack, TheBabyAndASleepingPetAnswerTheBusyPetAndOpenPanelsIgnoreTheTap) 
     EXPECT_TRUE(room.voice().isRecording);
 }
 
+TEST(TalkBack, AnAbortInTheFrameThePetWasToldToTalkStillLeavesItIdle) {
+    test::TalkRoom room;
+    room.Open();
+    room.Tap();
+    room.Frames(30);
+    room.voice().StopRecording();
+    room.voice().PlaySound();
+    room.voice().AbortAll();
+    room.Seconds(1.0f);
+    EXPECT_EQ(room.PetState(), Constants::IDLE);
+    EXPECT_FALSE(room.voice().isPlaying);
+    EXPECT_FALSE(room.hud().isMicrophoneEnabled);
+}
+
 TEST(TalkBack, ATapWhilePlayingIsIgnored) {
     test::TalkRoom room;
     room.Open();
