@@ -146,6 +146,26 @@ TEST(TalkBack, ThirtySecondsStopByThemselvesKeepTheWholeRingAndLeaveTheToggleOn)
     EXPECT_FALSE(room.voice().isRecording);
 }
 
+TEST(TalkBack, TheMusicPausesWhileThePetListensAndComesBackOnlyIfItIsOn) {
+    for (const int music : {1, 0}) {
+        SCOPED_TRACE("music " + std::to_string(music));
+        test::TalkRoom room;
+        Prefs::SetInt(Constants::MUSIC, music);
+        room.Open();
+        ASSERT_TRUE(game::AudioManager::instance);
+        engine::AudioSource& background = *game::AudioManager::instance->source;
+        game::AudioManager::instance->PlaySound();
+        room.Tap();
+        room.Frames(1);
+        EXPECT_FALSE(background.isPlaying());
+        room.Seconds(1.2f);
+        room.Tap();
+        room.Seconds(2.0f);
+        ASSERT_FALSE(room.voice().isPlaying);
+        EXPECT_EQ(background.isPlaying(), music == 1);
+    }
+}
+
 TEST(TalkBack, AStopBeforeAnySampleSaysNothing) {
     test::TalkRoom room;
     room.Open();
