@@ -2,6 +2,8 @@
 // the clip out of the microphone's ring and starting the voice; the pitch is the mixer's work).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/core/WallClock.h"
 #include "engine/platform/PlatformBackends.h"
 #include "engine/scene/Engine.h"
@@ -29,7 +31,6 @@ void BM_StopTapToPlayback(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) e.Frame(1.0f / 60);
     const auto frames = static_cast<int>(state.range(0) * 60 - 1);  // the stop comes before the limit
     for (auto _ : state) {
-        state.PauseTiming();
         VoiceRecording& voice = *VoiceRecording::instance;
         for (int i = 0; i < 600 && !voice.StartRecording(); ++i) e.Frame(1.0f / 60);  // until it idles
         if (!voice.isRecording) {
@@ -38,18 +39,23 @@ void BM_StopTapToPlayback(benchmark::State& state) {
             break;
         }
         for (int i = 0; i < frames; ++i) e.Frame(1.0f / 60);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         voice.StopRecording();
         voice.PlaySound();
-        state.PauseTiming();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         voice.AbortAll();
-        for (int i = 0; i < 20; ++i) e.Frame(1.0f / 60);  // back to "Idle"
-        state.ResumeTiming();
+        for (int i = 0; i < 20; ++i) e.Frame(1.0f / 60);  // back to idling
     }
     state.SetLabel("seconds recorded: " + std::to_string(state.range(0)));
     engine::Prefs::SetStore(nullptr);
 }
-BENCHMARK(BM_StopTapToPlayback)->Arg(2)->Arg(30)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_StopTapToPlayback)
+    ->Arg(2)
+    ->Arg(30)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->UseManualTime();
 
 }  // namespace
 

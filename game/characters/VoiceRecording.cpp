@@ -1,5 +1,7 @@
 #include "game/characters/VoiceRecording.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -90,8 +92,16 @@ void VoiceRecording::StopRecording() {
         ResumeMusic();
         return;
     }
-    std::vector<float> samples(count);
-    ring->GetData(samples, wrapped_ ? position : 0);
+    // Copied in at most two runs (oldest first), without zeroing the new buffer first.
+    const std::span<const float> heard = ring->data();
+    const size_t from = wrapped_ ? position % heard.size() : 0;
+    const size_t firstRun = std::min(count, heard.size() - from);
+    std::vector<float> samples;
+    samples.reserve(count);
+    samples.insert(samples.end(), heard.begin() + static_cast<std::ptrdiff_t>(from),
+                   heard.begin() + static_cast<std::ptrdiff_t>(from + firstRun));
+    samples.insert(samples.end(), heard.begin(),
+                   heard.begin() + static_cast<std::ptrdiff_t>(count - firstRun));
     voiceAudioClip = engine::AudioClip::Create(CLIP_NAME, std::move(samples), 1, FREQUENCY);
     if (voiceAudioSource) voiceAudioSource->clip = voiceAudioClip;
     Invoke(PLAY_SOUND, PLAY_DELAY);

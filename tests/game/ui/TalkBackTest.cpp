@@ -131,6 +131,11 @@ TEST(TalkBack, ThirtySecondsStopByThemselvesKeepTheWholeRingAndLeaveTheToggleOn)
     EXPECT_FALSE(room.voice().isRecording);
     ASSERT_TRUE(room.voice().voiceAudioClip);
     EXPECT_EQ(room.voice().voiceAudioClip->sampleCount(), 30u * 44100u);
+    // One frame past the wrap: the oldest sample still in the ring comes first, the newest last.
+    const auto said = test::ScriptedVoice();
+    const auto heard = room.voice().voiceAudioClip->data();
+    EXPECT_FLOAT_EQ(heard.front(), said->data()[SAMPLES_PER_FRAME]);
+    EXPECT_FLOAT_EQ(heard.back(), said->data()[SAMPLES_PER_FRAME - 1]);
     EXPECT_TRUE(room.hud().isMicrophoneEnabled);
     room.Seconds(0.6f);
     EXPECT_TRUE(room.voice().isPlaying);
