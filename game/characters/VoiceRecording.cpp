@@ -28,6 +28,17 @@ void PetPlays(const char* animation) {
     if (Character::instance) Character::instance->PlayAnimation(animation);
 }
 
+// Back to "Idle" from listening or talking, which loop on; a pose asked for in this very frame is
+// dropped, or it would follow the idle in the next one.
+void PetStopsTalkBack() {
+    if (Character::instance && Character::instance->anim) {
+        Character::instance->anim->ResetTrigger(Constants::LISTEN);
+        Character::instance->anim->ResetTrigger(Constants::TALK);
+    }
+    const std::string state = PetState();
+    if (state == Constants::LISTEN || state == Constants::TALK) PetPlays(Constants::IDLE);
+}
+
 }  // namespace
 
 void VoiceRecording::Awake() {
@@ -88,7 +99,7 @@ void VoiceRecording::StopRecording() {
     const size_t count = !ring ? 0 : wrapped_ ? ring->sampleCount() : position;
     if (showListening) showListening(false);
     if (count == 0) {  // nothing was heard: nothing to say
-        PetPlays(Constants::IDLE);
+        PetStopsTalkBack();
         ResumeMusic();
         return;
     }
@@ -144,14 +155,7 @@ void VoiceRecording::AbortAll() {
     if (isPlaying) StopPlaying();
     CancelInvoke(PLAY_SOUND);
     if (busy) {
-        // The pet leaves its listening or talking pose, which would otherwise loop on, also when the
-        // pose was asked for in this very frame.
-        if (Character::instance && Character::instance->anim) {
-            Character::instance->anim->ResetTrigger(Constants::LISTEN);
-            Character::instance->anim->ResetTrigger(Constants::TALK);
-        }
-        const std::string state = PetState();
-        if (state == Constants::LISTEN || state == Constants::TALK) PetPlays(Constants::IDLE);
+        PetStopsTalkBack();
         Forget();
         ResumeMusic();
     }
@@ -174,7 +178,7 @@ void VoiceRecording::GiveUp(const char* why) {
     isRecording = false;
     if (engine::Microphone* mic = Mic()) mic->End(DEVICE_NAME);
     voiceAudioClip.reset();
-    PetPlays(Constants::IDLE);
+    PetStopsTalkBack();
     if (showListening) showListening(false);
     if (releaseMicrophone) releaseMicrophone();
     ResumeMusic();

@@ -290,7 +290,8 @@ TEST(TalkBack, AMissingOrLostMicrophoneLeavesThePetQuietWithOneLogLine) {
         EXPECT_FALSE(room.hud().isMicrophoneEnabled);
         EXPECT_FALSE(room.ButtonListening());
         EXPECT_EQ(room.PetState(), Constants::IDLE);
-        EXPECT_EQ(log.warnings.size(), 1u);
+        // Pictures decoded for the first time now warn in tests (no image codec): not counted.
+        EXPECT_EQ(log.warnings.size() - log.WarningsContaining("Missing sprite"), 1u);
     }
 }
 
