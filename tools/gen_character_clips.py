@@ -457,7 +457,8 @@ ADULT_ONLY = {"Hungry", "Toilet", "WantToPlay", "Yawn", "ShortHeadPunch", "Swoon
               "Kick", "KickBall", "Rope", "HulaHoop", "Pushups", "SixPack"}
 BABY_ONLY = {"PunchHead", "FallingAngry", "Tickling", "FeetJump", "BathRoomIdle", "PlayingWithDuck", "ChangingIdle",
              "ChangingDiapers", "Rattle", "Ballons"}
-LOOPING = {"Idle", "Sleep", "BathRoomIdle", "ChangingIdle", "Bathing"}
+# Listening and talking last as long as the child speaks and the pet answers; the talk-back ends them.
+LOOPING = {"Idle", "Sleep", "BathRoomIdle", "ChangingIdle", "Bathing", "Listen", "Talk"}
 # The instruments in the order the performances were first listed (the clip files keep that order).
 INSTRUMENT_ORDER = ["BluesHarp", "Drum1", "Drum2", "Flute", "Guitar", "Harmonica", "Harp", "Mixer", "Piano",
                     "Saxophone", "Shaker", "Synthesizer", "Trumpet", "Ukulele", "Violin", "Xylophone"]
@@ -485,6 +486,7 @@ def states(who):
                                               (2.0, 1.0)))
     s["Tickling"].key(TORSO, "rotation", swing(2.0, 8, -8, 8, 0.1, 1.9))
     s["Hit&Fall"].event(HOLD_EVENT_TIME, "AnimationHold")
+    s["Listen"].loop = s["Talk"].loop = True
     for name in INSTRUMENT_ORDER:
         s[name] = performance(who, name)
     drop = BABY_ONLY if who == "adult" else ADULT_ONLY

@@ -18,12 +18,15 @@ class FakeMicrophoneBackend : public MicrophoneBackend {
 
     // False makes every Open fail, like a machine without a microphone.
     bool available = true;
+    // True makes an open device fail part-way, like one that is unplugged while it records.
+    bool lost = false;
 
     std::vector<std::string> Devices() const override { return devices_; }
     bool Open(const std::string& deviceName, int frequency) override;
     void Close() override;
     void Read(std::vector<float>& out) override;
     void Advance(float realDeltaSeconds) override;
+    bool Lost() const override { return open_ && lost; }
 
     // The device the last successful Open chose (empty: the default one).
     const std::string& openedDevice() const { return openedDevice_; }

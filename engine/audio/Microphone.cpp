@@ -58,6 +58,7 @@ void Microphone::End(std::string_view deviceName) {
     recording_ = false;
     position_ = 0;
     incoming_.clear();
+    clip_.reset();  // what was heard stays with the caller only
     if (backend_) backend_->Close();
 }
 
@@ -73,6 +74,11 @@ void Microphone::Pump(float realDeltaSeconds) {
     if (!backend_) return;
     backend_->Advance(realDeltaSeconds);
     if (!recording_) return;
+    if (backend_->Lost()) {
+        Log::Warning("microphone: the capture device stopped delivering; the recording ends");
+        End({});
+        return;
+    }
     incoming_.clear();
     backend_->Read(incoming_);
     Write(incoming_);

@@ -39,7 +39,8 @@ class Microphone {
     // Samples written into the clip so far (wrapping with the ring); 0 when not recording.
     size_t GetPosition(std::string_view deviceName) const;
 
-    // Frame thread, once per frame: moves captured samples into the clip.
+    // Frame thread, once per frame: moves captured samples into the clip; a device that was lost ends
+    // the recording (one log line).
     void Pump(float realDeltaSeconds);
 
   private:

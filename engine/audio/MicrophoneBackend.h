@@ -20,6 +20,8 @@ class MicrophoneBackend {
     virtual void Read(std::vector<float>& out) = 0;
     // Once per frame with the real time since the previous frame (fakes produce samples by it).
     virtual void Advance(float /*realDeltaSeconds*/) {}
+    // True once an open device stopped delivering (unplugged, taken by another program).
+    virtual bool Lost() const { return false; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/automation/AdSteps.h"
 #include "engine/automation/FileSteps.h"
 #include "engine/automation/LinkSteps.h"
+#include "engine/automation/MicrophoneSteps.h"
 #include "engine/automation/NotificationSteps.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void AddHeadlessSteps(ScriptRunner& runner, const FakeServices& fakes,
     AddAdSteps(runner, fakes);
     AddLinkSteps(runner, *fakes.links);
     AddFileSteps(runner, dataFolder);
+    AddMicrophoneSteps(runner, *fakes.permissions);
 }
 
 }  // namespace engine

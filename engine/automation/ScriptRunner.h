@@ -47,6 +47,8 @@ class ScriptRunner {
     // error through) for an argument it cannot use.
     using StepHandler = std::function<std::string(const nlohmann::json& argument)>;
     void AddStep(std::string kind, StepHandler handler);
+    // The game the steps act on (steps that change its devices need it).
+    GameHost& host() { return host_; }
 
   private:
     std::string RunStep(const nlohmann::json& step);

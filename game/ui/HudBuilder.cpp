@@ -4,6 +4,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FurnitureWindow.h"
 #include "game/ui/hud/FreeCoinsPanels.h"
+#include "game/ui/hud/MicrophoneButton.h"
 #include "game/ui/hud/PanelStack.h"
 #include "game/ui/hud/PotionCabinet.h"
 #include "game/ui/hud/PurchasePanel.h"
@@ -25,6 +26,7 @@ UIButtonHandler& BuildHud(engine::GameObject& canvas, const Room& room) {
     RoomStrip::Build(buttons, hud);
     TopBar::Build(buttons, hud);
     SideButtons::Build(buttons, hud);
+    MicrophoneButton::Build(buttons, canvas, hud);
     if (!room.furnitureButton) hud.furnitureButton->SetActive(false);
     if (room.potionCabinet) PotionCabinet::Build(buttons, canvas, hud);
     // Under the panels: the purchase panel answers over the furniture window and the free-coins offer.

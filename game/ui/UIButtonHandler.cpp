@@ -15,6 +15,7 @@
 #include "game/progression/XpLevel.h"
 #include "game/ui/SlidingPanel.h"
 #include "game/ui/hud/LevelUpSequence.h"
+#include "game/ui/hud/MicrophoneButton.h"
 #include "game/ui/hud/PotionCabinet.h"
 #include "game/ui/hud/PurchasePanel.h"
 #include "game/ui/hud/RoomStrip.h"
@@ -172,6 +173,22 @@ void UIButtonHandler::OnButton_ExitYes() {
     PlayButtonSound();
     if (EnergyHandler::instance) EnergyHandler::instance->GameClosingFunctions();
     engine().RequestQuit();
+}
+
+void UIButtonHandler::OnButton_Microphone() {
+    if (microphone) microphone->OnButton_Microphone();
+}
+
+bool UIButtonHandler::CheckPermision(const std::string& permission) const {
+    return !microphone || microphone->CheckPermision(permission);
+}
+
+void UIButtonHandler::DelayPermissionDenied() {
+    if (microphone) microphone->DelayPermissionDenied();
+}
+
+void UIButtonHandler::DelayPermissionGranted() {
+    if (microphone) microphone->DelayPermissionGranted();
 }
 
 void UIButtonHandler::OnButton_Fart() {

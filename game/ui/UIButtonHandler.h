@@ -24,6 +24,7 @@
 namespace game {
 
 class LevelUpSequence;
+class MicrophoneButton;
 class RoomStrip;
 
 class UIButtonHandler : public engine::Component, public RoomHud::Port {
@@ -72,6 +73,7 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     engine::GameObject* levelCompletedPanel = nullptr;
     LevelUpSequence* levelUpSequence = nullptr;  // the bar animation, the strip and the level-up sequence
     RoomStrip* roomStrip = nullptr;              // the gauges and the way into other rooms
+    MicrophoneButton* microphone = nullptr;      // the talk-back toggle and its permission
 
     // Free coins, furniture and the fart.
     engine::GameObject* advertisementPanel = nullptr;
@@ -123,6 +125,12 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     // Remembers this room and opens the levels map.
     void OnButton_Levels();
     void OnButton_CloseCompleteXpLevel();
+
+    // Talk-back: the microphone toggle, its permission and its answers.
+    void OnButton_Microphone();
+    bool CheckPermision(const std::string& permission) const;
+    void DelayPermissionDenied();
+    void DelayPermissionGranted();
 
     // "Wake me up" while asleep, else the grown-up breaks wind.
     void OnButton_Fart();

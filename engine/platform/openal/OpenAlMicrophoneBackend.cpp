@@ -1,6 +1,7 @@
 #include "engine/platform/openal/OpenAlMicrophoneBackend.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include <cstdio>
 #include <cstring>
@@ -60,6 +61,13 @@ void OpenAlMicrophoneBackend::Read(std::vector<float>& out) {
     scratch_.resize(static_cast<size_t>(available));
     alcCaptureSamples(device_, scratch_.data(), available);
     for (int16_t s : scratch_) out.push_back(s / 32768.0f);
+}
+
+bool OpenAlMicrophoneBackend::Lost() const {
+    if (!device_ || !alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return false;
+    ALCint connected = 1;
+    alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+    return connected == 0;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class OpenAlMicrophoneBackend : public MicrophoneBackend {
     bool Open(const std::string& deviceName, int frequency) override;
     void Close() override;
     void Read(std::vector<float>& out) override;
+    bool Lost() const override;
 
   private:
     ALCdevice* device_ = nullptr;
