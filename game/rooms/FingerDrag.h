@@ -19,6 +19,23 @@ class FingerDrag {
     // This frame's news for the prop: a touch began on it (not over the interface), the holding finger
     // moved or lifted, or nothing.
     Phase Poll(const engine::Input& input, const engine::Collider* collider);
+    // Polls and hands the news to the holder's TouchBegan(screen), Dragged(screen) and TouchEnded().
+    template <class Holder>
+    void Follow(const engine::Input& input, const engine::Collider* collider, Holder& holder) {
+        switch (Poll(input, collider)) {
+            case Phase::Began:
+                holder.TouchBegan(screen_);
+                break;
+            case Phase::Moved:
+                holder.Dragged(screen_);
+                break;
+            case Phase::Ended:
+                holder.TouchEnded();
+                break;
+            case Phase::None:
+                break;
+        }
+    }
     bool held() const { return finger_ >= 0; }
     engine::Vector2 screen() const { return screen_; }
     void Release() { finger_ = -1; }

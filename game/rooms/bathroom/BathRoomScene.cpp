@@ -23,21 +23,22 @@ constexpr const char* BATH_MAT = "Textures/Furnitures/BathRoom/Object02/Prefabs/
 constexpr const char* SINK = "Textures/Furnitures/BathRoom/Object03/Prefabs/White Sink";
 constexpr const char* SHOWER = "Textures/Furnitures/BathRoom/Object04/Prefabs/Classic Shower";
 
-constexpr Vector3 TUB_IN_ROOM{-3.0f, -4.35f, 0};
-constexpr Vector3 TUB_IN_SHOWER{0.0f, -5.0f, 0};
-constexpr float TUB_SCALE = 1.25f;
+constexpr Vector3 TUB_IN_ROOM{-2.0f, -4.75f, 0};
+constexpr Vector3 TUB_IN_SHOWER{0.0f, -4.1f, 0};
+constexpr float TUB_SCALE = 1.1f;
 constexpr Vector3 BABY_IN_TUB{0.0f, -4.9f, 0};
-constexpr Vector3 SHOWER_HEAD_REST{3.3f, 4.6f, 0};
-constexpr Vector3 SPONGE_REST{-3.9f, 1.6f, 0};
-constexpr Vector3 TOWEL_REST{-3.8f, -0.4f, 0};
+constexpr Vector3 SHOWER_HEAD_REST{1.9f, 5.0f, 0};
+constexpr Vector3 SPONGE_REST{-3.3f, 1.6f, 0};
+constexpr Vector3 TOWEL_REST{3.1f, -1.5f, 0};
 constexpr int CORNER_ORDER = 5;
 constexpr int TUB_ORDER = 30;
 constexpr float PATCH_SIZE = 0.9f;  // world units across a patch's touch box
 
 // Where the foam goes on each pet (local to the pet's floor point), the baby smaller.
-constexpr Vector3 GROWN_UP_PATCHES[] = {{-0.9f, 2.1f, 0}, {0.9f, 2.3f, 0}, {0.0f, 1.2f, 0},
-                                        {-0.8f, 0.4f, 0}, {0.8f, 0.5f, 0}, {0.0f, 3.6f, 0}};
-constexpr Vector3 BABY_PATCHES[] = {{-0.7f, 1.3f, 0}, {0.7f, 1.4f, 0}, {0.0f, 0.7f, 0}, {0.0f, 2.9f, 0}};
+constexpr Vector3 GROWN_UP_PATCHES[] = {{-0.9f, 8.1f, 0}, {1.2f, 7.8f, 0}, {0.0f, 4.6f, 0},
+                                        {-1.5f, 3.6f, 0}, {1.5f, 3.4f, 0}, {0.0f, 2.6f, 0}};
+constexpr Vector3 BABY_PATCHES[] = {
+    {-1.0f, 6.1f, 0}, {1.0f, 6.3f, 0}, {0.0f, 2.3f, 0}, {-1.2f, 3.1f, 0}, {1.2f, 3.0f, 0}};
 
 template <size_t N>
 void AddSoap(engine::Scene& scene, engine::GameObject* pet, const Vector3 (&patches)[N], float scale) {
@@ -80,21 +81,23 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     auto& room = controller.AddComponent<BathRoom>();
 
     // The room's own wall tiles; in the shower the corner wears the same tiles, larger.
-    engine::GameObject& wall = scene.CreateObject("wallParent");
+    // Under the backdrop, so it stays on the backdrop's tiles when the backdrop grows to cover a screen.
+    engine::GameObject* backdrop = scene.Find("Background");
+    engine::GameObject& wall = scene.CreateObject("wallParent", backdrop ? &backdrop->transform() : nullptr);
     props::Picture(scene, "Tiles", WALL_TILES, {-1.7f, -0.05f, 0}, CORNER_ORDER, &wall.transform());
     room.wallParent = &wall;
     room.imageCorner =
-        &props::Picture(scene, "imageCorner", WALL_TILES, {-0.2f, 0.6f, 0}, CORNER_ORDER, nullptr, 1.5f);
+        &props::Picture(scene, "imageCorner", WALL_TILES, {0.0f, 1.3f, 0}, CORNER_ORDER, nullptr, 2.0f);
     room.imageCorner->gameObject().SetActive(false);
 
     engine::GameObject& showerParent = scene.CreateObject("showerParent");
     props::Picture(scene, "Shower", SHOWER, {}, props::PROP_ORDER, &showerParent.transform());
     showerParent.SetActive(false);  // only its picture is used: the corner's shower
     room.showerParent = &showerParent;
-    room.shower = &props::Picture(scene, "shower", SHOWER, {3.9f, 1.6f, 0}, props::PROP_ORDER);
+    room.shower = &props::Picture(scene, "shower", SHOWER, {3.5f, 1.8f, 0}, props::PROP_ORDER);
     room.shower->gameObject().SetActive(false);
 
-    room.bathroomFurniture = {&props::Picture(scene, "Sink", SINK, {-4.05f, -1.25f, 0}).gameObject(),
+    room.bathroomFurniture = {&props::Picture(scene, "Sink", SINK, {-3.3f, -1.25f, 0}).gameObject(),
                               &props::Picture(scene, "BathMat", BATH_MAT, {0.0f, -6.1f, 0}).gameObject()};
 
     // The tub; its first child's first child is the front side shown over the pet in the shower.
@@ -113,6 +116,8 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     // The shower head and its water.
     engine::GameObject& head = props::HeldProp(scene, "ShowerTouchFollower", "bathroom/shower_head",
                                                SHOWER_HEAD_REST, "bathroom/shower", true);
+    // Out only in the shower corner, with the corner's shower.
+    head.transform().SetParent(&room.shower->transform(), true);
     auto& follower = head.AddComponent<ShowerTouchFollower>();
     engine::GameObject& water = scene.CreateObject("ShowerWater", &head.transform());
     water.transform().localPosition = {-0.15f, -0.95f, 0};
@@ -135,6 +140,7 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.sponge = &sponge;
     engine::GameObject& towel =
         props::HeldProp(scene, "Towel", "bathroom/towel", TOWEL_REST, "bathroom/towel", false);
+    towel.transform().SetParent(&room.shower->transform(), true);
     auto& drier = towel.AddComponent<GizmoTouchFollower>();
     drier.Gizmo = gizmo::Towel;
     engine::GameObject& stars = scene.CreateObject("Stars", &towel.transform());

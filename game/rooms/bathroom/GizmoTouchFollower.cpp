@@ -44,19 +44,7 @@ void GizmoTouchFollower::Update() {
         const engine::Vector2 v = rigid->velocity();
         rigid->SetVelocity({v.x, v.y - extraGravity * time().deltaTime});
     }
-    switch (drag_.Poll(input(), box)) {
-        case FingerDrag::Phase::Began:
-            TouchBegan(drag_.screen());
-            break;
-        case FingerDrag::Phase::Moved:
-            Dragged(drag_.screen());
-            break;
-        case FingerDrag::Phase::Ended:
-            TouchEnded();
-            break;
-        case FingerDrag::Phase::None:
-            break;
-    }
+    drag_.Follow(input(), box, *this);
 }
 
 void GizmoTouchFollower::TouchBegan(engine::Vector2 screen) {

@@ -42,22 +42,10 @@ void ShowerTouchFollower::Start() {
 }
 
 void ShowerTouchFollower::Update() {
-    switch (drag_.Poll(input(), box)) {
-        case FingerDrag::Phase::Began:
-            TouchBegan();
-            break;
-        case FingerDrag::Phase::Moved:
-            Dragged(drag_.screen());
-            break;
-        case FingerDrag::Phase::Ended:
-            TouchEnded();
-            break;
-        case FingerDrag::Phase::None:
-            break;
-    }
+    drag_.Follow(input(), box, *this);
 }
 
-void ShowerTouchFollower::TouchBegan() {
+void ShowerTouchFollower::TouchBegan(engine::Vector2) {
     if (returning_) StopCoroutine(returning_);
     if (ShowerWater) ShowerWater->Play();
     const bool grownUp = IsGrownUp();

@@ -44,7 +44,7 @@ class ShowerTouchFollower : public engine::Component {
     void Update() override;
     void CloseShowerDelay();
 
-    void TouchBegan();
+    void TouchBegan(engine::Vector2 screen);
     void Dragged(engine::Vector2 screen);
     void TouchEnded();
 

@@ -26,19 +26,7 @@ bool ToiletDoor::WindowShown() const {
 
 void ToiletDoor::Update() {
     if (WindowShown()) return;
-    switch (drag_.Poll(input(), box)) {
-        case FingerDrag::Phase::Began:
-            TouchBegan();
-            break;
-        case FingerDrag::Phase::Moved:
-            Dragged(drag_.screen());
-            break;
-        case FingerDrag::Phase::Ended:
-            TouchEnded();
-            break;
-        case FingerDrag::Phase::None:
-            break;
-    }
+    drag_.Follow(input(), box, *this);
     if (!drag_.held() && seatTap_.Poll(input(), seat) == FingerDrag::Phase::Ended) OnButton_ToiletSeat();
     if (x() < SHUT_X) SetX(SHUT_X);
     if (x() < GO_IN_X && !isInToilet) StartCoroutineGoInsideToilet();
@@ -56,7 +44,7 @@ bool ToiletDoor::MayDrag() const {
     return !isInToilet || IsGrownUp();
 }
 
-void ToiletDoor::TouchBegan() {
+void ToiletDoor::TouchBegan(engine::Vector2) {
     if (returnDoorCoroutine) StopCoroutine(returnDoorCoroutine);
     returnDoorCoroutine = {};
 }

@@ -39,7 +39,7 @@ class ToiletDoor : public engine::Component {
     void OnButton_ToiletSeat();
     void StartCoroutineGoInsideToilet();
 
-    void TouchBegan();
+    void TouchBegan(engine::Vector2 screen);
     void Dragged(engine::Vector2 screen);
     void TouchEnded();
 

@@ -150,8 +150,13 @@ TEST_F(BathRoomTest, TheHeadStaysAboveThePetAndComesHome) {
 
 TEST_F(BathRoomTest, TheBabysDuckComesWhileInTheShower) {
     OpenShower(0, 50);
-    Seconds(30.0f);
-    EXPECT_EQ(game::CharacterBaby::instance->anim->CurrentStateName(0), C::PLAYING_WITH_DUCK);
+    float firstDuck = -1;
+    for (float at = 0; at < 31 && firstDuck < 0; at += TestEngine::FRAME) {
+        t.Frames(1);
+        if (game::CharacterBaby::instance->anim->CurrentStateName(0) == C::PLAYING_WITH_DUCK) firstDuck = at;
+    }
+    EXPECT_GE(firstDuck, 19.0f) << "every 20 to 29 s";
+    EXPECT_LE(firstDuck, 30.0f);
 }
 
 TEST_F(BathRoomTest, DoorsRefuseAsThePetAndTheEnergyDemand) {
