@@ -6,6 +6,7 @@
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/bathroom/BathRoom.h"
+#include "game/rooms/bathroom/BathSplash.h"
 #include "game/rooms/bathroom/GizmoTouchFollower.h"
 #include "game/rooms/bathroom/Paste.h"
 #include "game/rooms/bathroom/ShowerTouchFollower.h"
@@ -166,6 +167,10 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.bubbleParticlesVFX = &foam;
     room.splashParticlesVFX = &Splash(scene, "splashParticlesVFX", {-1.6f, -4.2f, 0}, 25);
     room.splashParticlesVFX2 = &Splash(scene, "splashParticlesVFX2", {1.6f, -4.2f, 0}, -25);
+
+    if (engine::GameObject* baby = scene.Find("CharacterBaby"))
+        if (engine::Transform* rig = baby->transform().Find("Baby"))
+            rig->gameObject().AddComponent<BathSplash>();
 
     // The pets' foam.
     AddSoap(scene, scene.Find("Character"), GROWN_UP_PATCHES, 1.0f);

@@ -60,7 +60,10 @@ void ToiletRoom::Wipe() {
 
 void ToiletRoom::ShowButtons(bool show) {
     if (buttonBathroom) buttonBathroom->SetActive(show);
-    if (buttonFurnitureWindow) buttonFurnitureWindow->SetActive(show);
+    // Without a button of its own the room hides the HUD's.
+    engine::GameObject* furniture = buttonFurnitureWindow;
+    if (!furniture && UIButtonHandler::instance) furniture = UIButtonHandler::instance->furnitureButton;
+    if (furniture) furniture->SetActive(show);
 }
 
 void ToiletRoom::UseToilet() {

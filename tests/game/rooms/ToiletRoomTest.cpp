@@ -36,6 +36,7 @@ TEST_F(ToiletRoomTest, TheGrownUpsVisitHidesItSevenSecondsAndPaysEnergyAndExperi
     Seconds(1.0f);  // the door closes fully, the circle wipes
     EXPECT_TRUE(room().isInToilet);
     EXPECT_FALSE(Object("buttonCloseToilet").activeInHierarchy());
+    EXPECT_FALSE(Object("furnitureButton").activeInHierarchy());
     EXPECT_GT(pet().transform().localPosition.x, 100.0f) << "out of view";
 
     // Tugging the door open again snaps it shut; a seat tap does nothing more.
@@ -49,6 +50,7 @@ TEST_F(ToiletRoomTest, TheGrownUpsVisitHidesItSevenSecondsAndPaysEnergyAndExperi
     Seconds(1.5f);
     EXPECT_EQ(pet().transform().localPosition, spot);
     EXPECT_TRUE(Object("buttonCloseToilet").activeInHierarchy());
+    EXPECT_TRUE(Object("furnitureButton").activeInHierarchy());
     EXPECT_GE(Energy(), 70.0f);
     EXPECT_LE(Energy(), 79.0f);
     EXPECT_GE(Xp(), 305);
