@@ -156,7 +156,7 @@ void FoodShop::OnButton_BuyFood(engine::GameObject& button) {
     copy.transform().localPosition = {from.x, from.y, 0.0f};
     copy.transform().localEulerAngles.z = random.Range(-25.0f, 25.0f);
     const InventoryFood* row = inventoryFoodList ? inventoryFoodList->Find(food->foodName) : nullptr;
-    if (auto* picture = copy.GetComponent<engine::Image>(); picture && row)
+    if (auto* picture = copy.GetComponentInChildren<engine::Image>(true); picture && row)
         picture->sprite = engine::AssetRegistry::Get().GetSprite(row->spriteFood);
     // A random place in the pile: later copies are drawn over earlier ones by a random amount.
     const int order = random.Range(1, 9);

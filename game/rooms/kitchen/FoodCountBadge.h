@@ -10,7 +10,7 @@ namespace game {
 
 class FoodCountBadge : public engine::Component {
   public:
-    static constexpr float OFFSET_X = 0.8f;  // world units right of and below the item's centre
+    static constexpr float OFFSET_X = 0.7f;  // world units right of and below the item's centre
     static constexpr float OFFSET_Y = -0.6f;
 
     engine::Handle<engine::Text> text;  // the first text of the item

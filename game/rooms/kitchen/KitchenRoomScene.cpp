@@ -26,7 +26,7 @@ constexpr int TABLE_ORDER = 240;   // the table in front of the pet's feet, unde
 constexpr int FOOD_ORDER = 250;    // food above the pet, so it can reach the mouth
 constexpr float TABLE_Y = -5.45f;  // world units, the top just under the plates
 constexpr float FOOD_Y = -3.7f;    // above the HUD strip
-constexpr float SLOT_X = 2.8f;
+constexpr float SLOT_X = 2.4f;     // the three plates fit the narrowest phone between the arrows
 constexpr float ENTRY_X = 7.2f;
 constexpr engine::Vector3 MOUTH_ANCHOR{0.0f, -0.75f,
                                        0.0f};  // FoodColliderPosition lifts the zone to the mouth
@@ -34,7 +34,7 @@ constexpr engine::Vector2 MOUTH_SIZE{1.6f, 1.2f};
 constexpr engine::Vector3 RANGE_SPOT{0.0f, 0.4f, 0.0f};
 constexpr engine::Vector2 RANGE_SIZE{6.0f, 6.0f};
 constexpr engine::Vector2 FOOD_TOUCH_SIZE{2.0f, 2.0f};
-constexpr float FOOD_SCALE = 0.75f;
+constexpr float FOOD_SCALE = 0.7f;
 constexpr float PLATE_Y = -0.7f;
 constexpr engine::Vector2 BUTTON_SIZE{170, 170};
 constexpr engine::Vector2 ARROW_SIZE{150, 150};
@@ -108,14 +108,14 @@ void BuildKitchenRoom(engine::Scene& scene, engine::GameObject& controller) {
     auto& panel = engine::ui::CreateRect(canvas, "panelButtons", Anchors::Stretch(), {0, 0});
     kitchen.panelButtons = &panel.gameObject();
     engine::ui::CreateButton(panel.gameObject(), "buttonFoodShop",
-                             assets.GetSprite("rooms/kitchen/button_food_shop"), Anchors::BottomLeft(),
-                             BUTTON_SIZE, {30, 1080}, [&kitchen] { kitchen.OnButton_FoodShop(); });
+                             assets.GetSprite("rooms/kitchen/button_food_shop"), Anchors::TopLeft(),
+                             BUTTON_SIZE, {30, -670}, [&kitchen] { kitchen.OnButton_FoodShop(); });
     engine::ui::CreateButton(panel.gameObject(), "buttonLeftArrow",
                              assets.GetSprite("rooms/kitchen/arrow_left"), Anchors::BottomLeft(), ARROW_SIZE,
-                             {10, 570}, [&utils] { utils.OnButtonLeftArrow(); });
+                             {10, 700}, [&utils] { utils.OnButtonLeftArrow(); });
     engine::ui::CreateButton(panel.gameObject(), "buttonRightArrow",
                              assets.GetSprite("rooms/kitchen/arrow_right"), Anchors::BottomRight(),
-                             ARROW_SIZE, {-10, 570}, [&utils] { utils.OnButtonRightArrow(); });
+                             ARROW_SIZE, {-10, 700}, [&utils] { utils.OnButtonRightArrow(); });
     auto& noFood = engine::ui::CreateButton(
         canvas, "buttonFoodShopNoMoreFood", assets.GetSprite("rooms/kitchen/button_food_shop"),
         Anchors::Bottom(), {260, 260}, {0, 480}, [&kitchen] { kitchen.OnButton_FoodShop(); });
