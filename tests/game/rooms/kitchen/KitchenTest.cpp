@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/characters/Character.h"
+#include "game/characters/CharacterBaby.h"
 #include "game/rooms/foodshop/FoodShop.h"
 #include "game/rooms/kitchen/FoodUtils.h"
 #include "game/shop/Catalogues.h"
@@ -60,6 +62,33 @@ TEST_F(KitchenTest, PayoutByCase) {
         }
         // The food is back on its plate either way.
         EXPECT_NEAR(Object("Apple").transform().children()[1]->localPosition.x, 0, 1e-4);
+    }
+}
+
+// The grown-up leans in as food nears and turns it away when full; the baby does neither.
+TEST_F(KitchenTest, LeaningAndRefusalAreTheGrownUpsOnly) {
+    for (const int xp : {400, 0}) {
+        SCOPED_TRACE(xp);
+        TearDown();
+        SetUp();
+        Open(xp, 100, {{"Apple", 1}});
+        const bool grownUp = xp >= C::GROWNUP_LEVEL_THRESHOLD;
+        game::CharacterController* pet =
+            grownUp ? static_cast<game::CharacterController*>(game::Character::instance)
+                    : static_cast<game::CharacterController*>(game::CharacterBaby::instance);
+        ASSERT_NE(pet, nullptr);
+        const auto from = OnScreen(Object("Apple").transform().position());
+        const auto to = OnScreen(Object("Collider").transform().position());
+        Touch(0, engine::TouchPhase::Began, from);
+        for (int i = 1; i <= 10; ++i)
+            Touch(0, engine::TouchPhase::Moved,
+                  {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+        Seconds(0.5f);
+        EXPECT_EQ(pet->anim->GetLayerWeight(game::Character::OVERLAY_LAYER) > 0.5f, grownUp);
+        Touch(0, engine::TouchPhase::Ended, to);
+        Seconds(0.2f);
+        EXPECT_EQ(pet->CurrentStateName(0), grownUp ? C::REFUSES_TO_EAT : C::IDLE);
+        EXPECT_EQ(Prefs::GetInt("Apple"), 1);
     }
 }
 
