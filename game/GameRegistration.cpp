@@ -13,6 +13,7 @@
 #include "game/minigames/paddle/MiniGame5Scene.h"
 #include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/puzzle/PuzzleScene.h"
+#include "game/rooms/foodshop/FoodShop.h"
 #include "game/scenes/FirstStartScene.h"
 #include "game/scenes/GrowingUpRoomScene.h"
 #include "game/scenes/LevelsRoomScene.h"
@@ -32,7 +33,6 @@ using C = Constants;
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
         {C::WARDROBE, "rooms/bedroom"},
-        {C::FOOD_SHOP, "rooms/kitchen"},
         {C::TUTORIAL, "rooms/living_room"},
         {C::MINI_GAME_1, "rooms/generic_room"},
     };
@@ -53,6 +53,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::MINI_GAME_4, BuildMiniGame4Scene);
     RegisterScene(scenes, C::MINI_GAME_5, BuildMiniGame5Scene);
     RegisterScene(scenes, C::PUZZLE, BuildPuzzleScene);
+    RegisterScene(scenes, C::FOOD_SHOP, BuildFoodShopScene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     for (const auto& book : colouring::ColoringBookScenes())
@@ -68,7 +69,7 @@ void RegisterGame(engine::Engine& engine) {
     std::vector<std::string> build = {C::SPLASH,      C::LIVINGROOM,      C::FIRST_START_SCENE,
                                       C::LEVELS_ROOM, C::GROWING_UP_ROOM, C::MINIGAMES,
                                       C::MINI_GAME_2, C::MINI_GAME_3,     C::MINI_GAME_4,
-                                      C::MINI_GAME_5, C::PUZZLE};
+                                      C::MINI_GAME_5, C::PUZZLE,          C::FOOD_SHOP};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
     for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);

@@ -1,0 +1,195 @@
+// Kitchen and food shop: feeding by real drags, the payout, refusals, paging the table, buying and locks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/characters/Character.h"
+#include "game/characters/CharacterBaby.h"
+#include "game/rooms/foodshop/FoodShop.h"
+#include "game/rooms/kitchen/FoodUtils.h"
+#include "game/shop/Catalogues.h"
+#include "tests/game/minigames/MiniGameSceneFixture.h"
+
+namespace test {
+namespace {
+
+using C = game::Constants;
+using engine::Prefs;
+
+struct KitchenTest : MiniGameSceneFixture {
+    void Open(int xp, float kitchen, std::initializer_list<std::pair<const char*, int>> owned) {
+        Prefs::SetInt(C::XP_LEVEL, xp);
+        Prefs::SetFloat(C::KITCHENROOM_ENERGY, kitchen);
+        Prefs::SetFloat(C::BATHROOM_ENERGY, 50);
+        for (const auto& [name, count] : owned) Prefs::SetInt(name, count);
+        Load(C::KITCHENROOM);
+        Seconds(2.5f);  // the table is laid
+    }
+    void Feed(const std::string& food) {
+        Drag(OnScreen(Object(food).transform().position()),
+             OnScreen(Object("Collider").transform().position()), 10);
+        Seconds(0.1f);
+    }
+    static float Energy(const char* key) { return Prefs::GetFloat(key, 0); }
+};
+
+TEST_F(KitchenTest, PayoutByCase) {
+    struct Case {
+        int xp;
+        float kitchen;
+        bool eats;
+        float kitchenAfter;
+    };
+    // The apple gives 8 (catalogue); energies cap at 100; a full pet eats nothing.
+    for (const Case& c : {Case{400, 50, true, 58}, Case{400, 97, true, 100}, Case{400, 100, false, 100},
+                          Case{0, 50, true, 58}, Case{0, 100, false, 100}}) {
+        SCOPED_TRACE(testing::Message() << "xp " << c.xp << " kitchen " << c.kitchen);
+        TearDown();
+        SetUp();
+        const int fill = game::Catalogues::Get().food.Find("Apple")->energyFillAmount;
+        Open(c.xp, c.kitchen, {{"Apple", 2}});
+        Feed("Apple");
+        Seconds(1.5f);
+        EXPECT_EQ(Prefs::GetInt("Apple"), c.eats ? 1 : 2);
+        EXPECT_NEAR(Energy(C::KITCHENROOM_ENERGY), c.eats ? std::min(100.0f, c.kitchen + fill) : c.kitchen,
+                    0.01);
+        const float bathroom = Energy(C::BATHROOM_ENERGY);
+        if (c.eats) {
+            EXPECT_GE(bathroom, 45);
+            EXPECT_LE(bathroom, 47);
+        } else {
+            EXPECT_EQ(bathroom, 50);
+        }
+        // The food is back on its plate either way.
+        EXPECT_NEAR(Object("Apple").transform().children()[1]->localPosition.x, 0, 1e-4);
+    }
+}
+
+// The grown-up leans in as food nears and turns it away when full; the baby does neither.
+TEST_F(KitchenTest, LeaningAndRefusalAreTheGrownUpsOnly) {
+    for (const int xp : {400, 0}) {
+        SCOPED_TRACE(xp);
+        TearDown();
+        SetUp();
+        Open(xp, 100, {{"Apple", 1}});
+        const bool grownUp = xp >= C::GROWNUP_LEVEL_THRESHOLD;
+        game::CharacterController* pet =
+            grownUp ? static_cast<game::CharacterController*>(game::Character::instance)
+                    : static_cast<game::CharacterController*>(game::CharacterBaby::instance);
+        ASSERT_NE(pet, nullptr);
+        const auto from = OnScreen(Object("Apple").transform().position());
+        const auto to = OnScreen(Object("Collider").transform().position());
+        Touch(0, engine::TouchPhase::Began, from);
+        for (int i = 1; i <= 10; ++i)
+            Touch(0, engine::TouchPhase::Moved,
+                  {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+        Seconds(0.5f);
+        EXPECT_EQ(pet->anim->GetLayerWeight(game::Character::OVERLAY_LAYER) > 0.5f, grownUp);
+        Touch(0, engine::TouchPhase::Ended, to);
+        Seconds(0.2f);
+        EXPECT_EQ(pet->CurrentStateName(0), grownUp ? C::REFUSES_TO_EAT : C::IDLE);
+        EXPECT_EQ(Prefs::GetInt("Apple"), 1);
+    }
+}
+
+TEST_F(KitchenTest, DropAwayFromTheMouthUsesNothing) {
+    Open(400, 50, {{"Apple", 1}});
+    const auto at = OnScreen(Object("Apple").transform().position());
+    Drag(at, {at.x + 40, at.y - 40});
+    Seconds(0.5f);
+    EXPECT_EQ(Prefs::GetInt("Apple"), 1);
+    EXPECT_EQ(Energy(C::KITCHENROOM_ENERGY), 50);
+}
+
+TEST_F(KitchenTest, LastUnitEmptiesTheTableAndOffersTheShop) {
+    Open(400, 50, {{"Apple", 1}});
+    EXPECT_FALSE(Object("buttonFoodShopNoMoreFood").activeInHierarchy());
+    Feed("Apple");
+    Seconds(0.5f);
+    EXPECT_EQ(Prefs::GetInt("Apple"), 0);
+    EXPECT_TRUE(Object("buttonFoodShopNoMoreFood").activeInHierarchy());
+}
+
+TEST_F(KitchenTest, ArrowsPageThreeAtATime) {
+    // Catalogue order of these five: Milk Bottle, Rusk Biscuit, Apple Jar, Carrot Jar, Banana Jar.
+    Open(400, 50,
+         {{"Milk Bottle", 1}, {"Rusk Biscuit", 1}, {"Apple Jar", 1}, {"Carrot Jar", 1}, {"Banana Jar", 1}});
+    auto* table = game::FoodUtils::instance;
+    ASSERT_NE(table, nullptr);
+    auto shown = [&] {
+        std::string names;
+        for (auto* item : table->foodOnPosition) names += (item ? item->name : "-") + "|";
+        return names;
+    };
+    EXPECT_EQ(shown(), "Apple Jar|Rusk Biscuit|Milk Bottle|");
+    Press("buttonLeftArrow");
+    Seconds(2.5f);
+    EXPECT_EQ(shown(), "Carrot Jar|Apple Jar|Rusk Biscuit|");
+    Press("buttonRightArrow");
+    Press("buttonRightArrow");
+    Seconds(2.5f);
+    EXPECT_EQ(shown(), "Rusk Biscuit|Milk Bottle|Banana Jar|");  // wraps from the first row to the last
+}
+
+TEST_F(KitchenTest, FewerThanFourFoodsKeepTheArrowsStill) {
+    Open(400, 50, {{"Apple", 1}, {"Banana", 1}, {"Carrot", 1}});
+    const std::string before = game::FoodUtils::instance->foodOnPosition[0]->name;
+    Press("buttonRightArrow");
+    Seconds(2.5f);
+    EXPECT_EQ(game::FoodUtils::instance->foodOnPosition[0]->name, before);
+}
+
+struct FoodShopTest : MiniGameSceneFixture {
+    game::FoodShop* shop = nullptr;
+    void Open(int xp, int coins) {
+        Prefs::SetInt(C::XP_LEVEL, xp);
+        Prefs::SetInt(C::COINS, coins);
+        Load(C::FOOD_SHOP);
+        shop = (*t)->FindObjectOfType<game::FoodShop>();
+    }
+};
+
+TEST_F(FoodShopTest, BuyingTakesCoinsAndExactPriceLeavesZero) {
+    const int price = game::Catalogues::Get().food.Find("Milk Bottle")->price;
+    Open(0, price + price);
+    Press("buttonBabyFood");
+    Press("BabyFoodFood1");
+    EXPECT_EQ(Coins(), price);
+    EXPECT_EQ(Prefs::GetInt("Milk Bottle"), 1);
+    Press("BabyFoodFood1");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Prefs::GetInt("Milk Bottle"), 2);
+    Press("BabyFoodFood1");  // one coin too few
+    Seconds(0.5f);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Prefs::GetInt("Milk Bottle"), 2);
+    EXPECT_TRUE(Object("panelMessage").activeInHierarchy());
+    EXPECT_EQ(Object("textMessage").GetComponent<engine::Text>()->text,
+              "You don't have enough coins to buy Milk Bottle");
+}
+
+TEST_F(FoodShopTest, CategoriesOpenAtTheirLevel) {
+    struct Case {
+        int xp;
+        const char* button;
+        const char* panel;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{299, "buttonFruits", "panelFruitsAndVegetables", false},
+          Case{300, "buttonFruits", "panelFruitsAndVegetables", true},
+          Case{1499, "buttonDishes", "panelDishes", false}, Case{1500, "buttonDishes", "panelDishes", true},
+          Case{4999, "buttonDrinks", "panelDrinks", false},
+          Case{5000, "buttonDrinks", "panelDrinks", true}}) {
+        SCOPED_TRACE(c.button + std::to_string(c.xp));
+        TearDown();
+        SetUp();
+        Open(c.xp, 0);
+        Press(c.button);
+        EXPECT_EQ(Object(c.panel).activeInHierarchy(), c.opens);
+        EXPECT_EQ(Object("panelBackground").activeInHierarchy(), !c.opens);
+    }
+}
+
+}  // namespace
+}  // namespace test
