@@ -11,6 +11,7 @@
 #include "game/minigames/hub/MiniGamesScene.h"
 #include "game/minigames/memory/MiniGame4Scene.h"
 #include "game/minigames/paddle/MiniGame5Scene.h"
+#include "game/minigames/runner/MiniGame1Scene.h"
 #include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/puzzle/PuzzleScene.h"
 #include "game/scenes/FirstStartScene.h"
@@ -34,7 +35,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
         {C::WARDROBE, "rooms/bedroom"},
         {C::FOOD_SHOP, "rooms/kitchen"},
         {C::TUTORIAL, "rooms/living_room"},
-        {C::MINI_GAME_1, "rooms/generic_room"},
     };
     return scenes;
 }
@@ -48,6 +48,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::LEVELS_ROOM, BuildLevelsRoom);
     RegisterScene(scenes, C::GROWING_UP_ROOM, BuildGrowingUpRoom, GROWING_UP_SKY);
     RegisterScene(scenes, C::MINIGAMES, BuildMiniGamesScene, MINIGAMES_BACKGROUND);
+    RegisterScene(scenes, C::MINI_GAME_1, BuildMiniGame1Scene);
     RegisterScene(scenes, C::MINI_GAME_2, BuildMiniGame2Scene, MINI_GAME_2_BACKGROUND);
     RegisterScene(scenes, C::MINI_GAME_3, BuildMiniGame3Scene);
     RegisterScene(scenes, C::MINI_GAME_4, BuildMiniGame4Scene);
@@ -67,7 +68,7 @@ void RegisterGame(engine::Engine& engine) {
     // rooms in table order and the scenes still to come.
     std::vector<std::string> build = {C::SPLASH,      C::LIVINGROOM,      C::FIRST_START_SCENE,
                                       C::LEVELS_ROOM, C::GROWING_UP_ROOM, C::MINIGAMES,
-                                      C::MINI_GAME_2, C::MINI_GAME_3,     C::MINI_GAME_4,
+                                      C::MINI_GAME_1, C::MINI_GAME_2, C::MINI_GAME_3,     C::MINI_GAME_4,
                                       C::MINI_GAME_5, C::PUZZLE};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
