@@ -19,7 +19,9 @@ class MiniGame1CoinMission : public MiniGame1MissionTemplate {
     }
     void SetStoredValue(int savedValue) override { storedValue = savedValue; }
     int MissionData() const override { return inOneRune ? 0 : storedValue + receivedValue; }
-    std::string MissionStatus() const override { return Progress(storedValue + receivedValue, requiredCoins); }
+    std::string MissionStatus() const override {
+        return Progress(storedValue + receivedValue, requiredCoins);
+    }
 };
 
 }  // namespace game

@@ -49,8 +49,9 @@ void MiniGame1GUIManager::SetNumber(engine::Text* text, int value, const char* s
 void MiniGame1GUIManager::Update() {
     const float delta = time().deltaTime;
     if (finishDelay_.Pass(delta, 1.0f / FINISH_DELAY, false)) ShowFinishScreen();
-    if (reviveOffer_.Pass(delta, reviveStage_ == 0 ? 1.0f / REVIVE_SHOWS_AFTER
-                                                    : 1.0f / std::max(reviveCountdown - REVIVE_SHOWS_AFTER, 0.01f),
+    if (reviveOffer_.Pass(delta,
+                          reviveStage_ == 0 ? 1.0f / REVIVE_SHOWS_AFTER
+                                            : 1.0f / std::max(reviveCountdown - REVIVE_SHOWS_AFTER, 0.01f),
                           false)) {
         if (reviveStage_ == 0) {
             ShowPowerUpIcon(REVIVE_ICON);
@@ -136,7 +137,8 @@ void MiniGame1GUIManager::BackToMenuPanel() {
 void MiniGame1GUIManager::BackToMainMenu() {
     Show(backgroundMover, true);
     Click();
-    for (auto* panel : {menuPanel, pausePanel, missionsPanel, shopPanel, howToUsePanel, infoPanel}) Show(panel, false);
+    for (auto* panel : {menuPanel, pausePanel, missionsPanel, shopPanel, howToUsePanel, infoPanel})
+        Show(panel, false);
 }
 
 void MiniGame1GUIManager::OnExitButtonClicked() {
@@ -358,7 +360,8 @@ void MiniGame1GUIManager::UsePowerUp(int powerUpNo) {
         UpdateShopPrices();
         HidePowerUpIcon(REVIVE_ICON);
         for (int i = 0; i < 3; ++i)  // the stocked power-ups come back with the submarine
-            if (std::array<int, 3>{Save::extraSpeed, Save::shield, Save::sonicWave}[static_cast<size_t>(i)] > 0)
+            if (std::array<int, 3>{Save::extraSpeed, Save::shield, Save::sonicWave}[static_cast<size_t>(i)] >
+                0)
                 ShowPowerUpIcon(i);
         return;
     }

@@ -15,7 +15,8 @@ void MiniGame1InputManager::Update() {
     engine::Camera* camera = engine::Camera::main();
     for (const engine::Touch& touch : input().touches()) {
         if (camera) {
-            const engine::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
+            const engine::Vector3 world =
+                camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
             inputPos = {world.x, world.y, 0.0f};
         }
         // A finger on the interface (pause, power-up buttons) steers nothing.

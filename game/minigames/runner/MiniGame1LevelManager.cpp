@@ -22,7 +22,8 @@ void MiniGame1LevelManager::Start() {
 }
 
 void MiniGame1LevelManager::Update() {
-    if (continueAfterRevive_.Pass(time().deltaTime, 1.0f / CONTINUE_AFTER_REVIVE, false)) ContinueGeneration();
+    if (continueAfterRevive_.Pass(time().deltaTime, 1.0f / CONTINUE_AFTER_REVIVE, false))
+        ContinueGeneration();
     if (!isGameRestarted) return;
     if (input().GetMouseButtonDown(0) || input().anyTouchBegan()) {
         ContinueGeneration();

@@ -27,7 +27,8 @@ void MiniGame1MissionManager::LoadData() {
     for (size_t i = 0; i < missions.size(); ++i) missions[i]->SetCompletition(data[i] == '1');
     for (size_t slot = 0; slot < 3; ++slot) {
         const int id = missionID[slot];
-        if (id < 0 || id >= static_cast<int>(missions.size()) || missions[static_cast<size_t>(id)]->IsCompleted()) {
+        if (id < 0 || id >= static_cast<int>(missions.size()) ||
+            missions[static_cast<size_t>(id)]->IsCompleted()) {
             missionID[slot] = -1;
             missionID[slot] = GetNewMission();
             missionData[slot] = 0;

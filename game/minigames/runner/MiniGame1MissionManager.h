@@ -28,7 +28,8 @@ class MiniGame1MissionManager : public engine::Component {
     std::array<engine::Text*, 3> missionStatusPause{};
     engine::Text* missionNotificationText = nullptr;
     std::vector<MiniGame1MissionTemplate*> missions;
-    engine::GameObject* missionController = nullptr;  // the banner: shown on "readyToMove", hidden on "readyToBack"
+    engine::GameObject* missionController =
+        nullptr;  // the banner: shown on "readyToMove", hidden on "readyToBack"
     std::array<int, 3> missionID = {-1, -1, -1};
     std::array<int, 3> missionData = {0, 0, 0};
     std::string data;

@@ -32,7 +32,8 @@ void MiniGame1PlayerManager::Start() {
 }
 
 void MiniGame1PlayerManager::ShowSkin(bool intact) {
-    if (subRenderer) subRenderer->sprite = subTextures[static_cast<size_t>(2 * currentSkinID + (intact ? 1 : 0))];
+    if (subRenderer)
+        subRenderer->sprite = subTextures[static_cast<size_t>(2 * currentSkinID + (intact ? 1 : 0))];
 }
 
 void MiniGame1PlayerManager::SetAnimatorOn(bool on) {
@@ -150,7 +151,8 @@ void MiniGame1PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
         MiniGame1SwitchElement(object, false);
         if (music) music->PlayExplosionSound();
         if (object.name == MiniGame1Tags::TORPEDO)
-            if (engine::Transform* fire = object.transform().Find("TorpedoFire")) fire->gameObject().SetActive(false);
+            if (engine::Transform* fire = object.transform().Find("TorpedoFire"))
+                fire->gameObject().SetActive(false);
         switch (playerVulnerability) {
             case PlayerVulnerability::Shielded:
                 CollapseShield();

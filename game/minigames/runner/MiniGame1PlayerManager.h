@@ -66,7 +66,9 @@ class MiniGame1PlayerManager : public engine::Component {
     void EnableSubmarine();
     void Reset();
     void Revive();
-    void SetPauseState(bool pauseState) { playerState = pauseState ? PlayerState::Disabled : PlayerState::Enabled; }
+    void SetPauseState(bool pauseState) {
+        playerState = pauseState ? PlayerState::Disabled : PlayerState::Enabled;
+    }
     void SetCharacterAnimationRunning(bool isTrue);
     void ChangeSkin(int id);
     void ChangeCollider();
@@ -78,7 +80,9 @@ class MiniGame1PlayerManager : public engine::Component {
         return playerState == PlayerState::Enabled && powerupUsage == PowerupUsage::Enabled;
     }
     void UpdateInput(bool inputActive);
-    bool Wrecked() const { return playerStatus == PlayerStatus::Sinking || playerStatus == PlayerStatus::Crashed; }
+    bool Wrecked() const {
+        return playerStatus == PlayerStatus::Sinking || playerStatus == PlayerStatus::Crashed;
+    }
     void Hit();
 
   private:

@@ -21,8 +21,8 @@ class MiniGame1SaveManager {
     static constexpr const char* MISSIONS = "MiniGame1Missions";
     static constexpr std::array<const char*, 3> MISSION_SLOTS = {"MiniGame1Mission1", "MiniGame1Mission2",
                                                                  "MiniGame1Mission3"};
-    static constexpr std::array<const char*, 3> MISSION_DATA = {"MiniGame1Mission1Data", "MiniGame1Mission2Data",
-                                                                "MiniGame1Mission3Data"};
+    static constexpr std::array<const char*, 3> MISSION_DATA = {
+        "MiniGame1Mission1Data", "MiniGame1Mission2Data", "MiniGame1Mission3Data"};
 
     static inline int coinAmmount = 0;
     static inline int bestDistance = 0;

@@ -51,17 +51,17 @@ constexpr float SURFACE = 3.7f;
 constexpr float FLOOR = -3.7f;
 constexpr float ENTER_X = 13.0f;
 constexpr float LEAVE_X = -13.5f;
-constexpr float WORLD_SPEED = 4.0f;          // units a second at multiplier 1
-constexpr float GROWTH = 0.008f;             // multiplier per second: 1.24 at 30 s, 1.96 at 2 min
-constexpr float OBSTACLE_EVERY = 3.6f;       // seconds at multiplier 1: about 14 units between groups
-constexpr float FIRST_TORPEDO = 30.0f;       // seconds: the first half minute is torpedo-free
+constexpr float WORLD_SPEED = 4.0f;     // units a second at multiplier 1
+constexpr float GROWTH = 0.008f;        // multiplier per second: 1.24 at 30 s, 1.96 at 2 min
+constexpr float OBSTACLE_EVERY = 3.6f;  // seconds at multiplier 1: about 14 units between groups
+constexpr float FIRST_TORPEDO = 30.0f;  // seconds: the first half minute is torpedo-free
 constexpr float TORPEDO_EVERY = 9.0f;
 constexpr float TORPEDO_SPEED = 9.0f;
 constexpr float POWERUP_EVERY = 18.0f;
-constexpr int GROUP_COPIES = 2;              // 4 kinds x 2: at most three groups are out at once
-constexpr int TORPEDO_POOL = 6;              // two per group, a group every few seconds at the fastest
+constexpr int GROUP_COPIES = 2;  // 4 kinds x 2: at most three groups are out at once
+constexpr int TORPEDO_POOL = 6;  // two per group, a group every few seconds at the fastest
 constexpr int EXPLOSION_POOL = 4;
-constexpr uint32_t BUTTON_LAYER = 8;         // world buttons; obstacles and coins are not touch targets
+constexpr uint32_t BUTTON_LAYER = 8;  // world buttons; obstacles and coins are not touch targets
 
 std::string Path(const char* name) {
     return std::string("minigames/runner/") + name;
@@ -88,12 +88,14 @@ GameObject& Element(GameObject& parent, const char* name, const char* tag, const
 void Coins(GameObject& group, Vector2 from, Vector2 step, int count) {
     for (int i = 0; i < count; ++i)
         Element(group, "Coin", MiniGame1Tags::COIN, "coin",
-                {from.x + step.x * static_cast<float>(i), from.y + step.y * static_cast<float>(i)}, 0.35f, 12);
+                {from.x + step.x * static_cast<float>(i), from.y + step.y * static_cast<float>(i)}, 0.35f,
+                12);
 }
 
 // The obstacle groups: always a free lane, and the coins show the way through it.
 void AddGroup(GameObject& container, int kind, int copy) {
-    GameObject& group = container.CreateChild("Group" + std::to_string(kind + 1) + "_" + std::to_string(copy + 1));
+    GameObject& group =
+        container.CreateChild("Group" + std::to_string(kind + 1) + "_" + std::to_string(copy + 1));
     group.transform().localPosition = {ENTER_X, 0.0f, 0.0f};
     switch (kind) {
         case 0:  // a rock on the floor, coins arcing over it
@@ -173,8 +175,8 @@ World BuildWorld(engine::Scene& scene) {
     generator.speedIncreaseRate = GROWTH;
     // Picture widths per second, matched to the world speed so the floor moves with the obstacles.
     AddScrolling(scene, generator, "FarRocks", "far_rocks", FLOOR - 0.2f, WORLD_SPEED / 24.0f * 0.3f, -30);
-    AddScrolling(scene, generator, "Surface", "surface", SURFACE + 1.4f, WORLD_SPEED / 24.0f * 0.6f, -20);
-    AddScrolling(scene, generator, "Seabed", "seabed", FLOOR - 1.2f, WORLD_SPEED / 24.0f, -5);
+    AddScrolling(scene, generator, "Surface", "surface", SURFACE + 2.0f, WORLD_SPEED / 24.0f * 0.6f, -20);
+    AddScrolling(scene, generator, "Seabed", "seabed", FLOOR - 1.7f, WORLD_SPEED / 24.0f, -5);
 
     GameObject& obstacles = scene.CreateObject("ObstacleLayer");
     auto& layer = obstacles.AddComponent<MiniGame1MovingLayer>();
@@ -234,8 +236,8 @@ World BuildWorld(engine::Scene& scene) {
     for (const char* kind : {MiniGame1Tags::EXTRA_SPEED, MiniGame1Tags::SHIELD, MiniGame1Tags::SONIC_BLAST,
                              MiniGame1Tags::REVIVE}) {
         const std::string art = std::string("powerup_") + kind;
-        GameObject& powerup = Element(powerupPool, kind, MiniGame1Tags::POWERUP, art.c_str(),
-                                      {ENTER_X, 0.0f}, 0.6f, 14);
+        GameObject& powerup =
+            Element(powerupPool, kind, MiniGame1Tags::POWERUP, art.c_str(), {ENTER_X, 0.0f}, 0.6f, 14);
         powerup.AddComponent<MiniGame1Powerup>();
         GameObject& trail = powerup.CreateChild("Trail");
         trail.transform().localPosition = {0.9f, 0.0f, 0.0f};
@@ -259,8 +261,8 @@ World BuildWorld(engine::Scene& scene) {
     GameObject& explosionPool = particles.CreateChild("container");
     particleLayer.explosionPrefab = ExplosionTemplate();
     for (int i = 0; i < EXPLOSION_POOL; ++i) {
-        GameObject& explosion = scene.engine().Instantiate(particleLayer.explosionPrefab, &explosionPool.transform(),
-                                                           MiniGame1ParticleLayer::ELEMENT);
+        GameObject& explosion = scene.engine().Instantiate(
+            particleLayer.explosionPrefab, &explosionPool.transform(), MiniGame1ParticleLayer::ELEMENT);
         explosion.SetActive(false);
     }
     particleLayer.container = &explosionPool.transform();
@@ -304,7 +306,8 @@ World BuildWorld(engine::Scene& scene) {
     player.smoke = &Burst(sub.CreateChild("smoke"), Color::Hex(0xC9D6E8), Color::Hex(0xFFFFFF), 0.5f, 10);
     player.smoke->looping = true;
     player.smoke->emission.rateOverTime = 6.0f;
-    player.reviveParticle = &Burst(sub.CreateChild("reviveParticle"), Color::Hex(0xFFCF3F), Color::Hex(0xFFFFFF), 0.4f, 24);
+    player.reviveParticle =
+        &Burst(sub.CreateChild("reviveParticle"), Color::Hex(0xFFCF3F), Color::Hex(0xFFFFFF), 0.4f, 24);
 
     GameObject& blastObject = scene.CreateObject("SonicBlast");
     auto& blast = blastObject.AddComponent<MiniGame1SonicBlast>();
@@ -333,31 +336,31 @@ T& Mission(GameObject& parent, const char* description) {
 void AddMissions(GameObject& parent, MiniGame1MissionManager& manager) {
     using Distance = MiniGame1DistanceMission::MissionType;
     using Crash = MiniGame1CrashMission::MissionType;
-    auto& m1 = Mission<MiniGame1CoinMission>(parent, "Collect 10 coins");
-    m1.requiredCoins = 9;
+    auto& m1 = Mission<MiniGame1CoinMission>(parent, "Collect more than 10 coins");
+    m1.requiredCoins = 10;
     m1.inOneRune = true;
-    auto& m2 = Mission<MiniGame1DistanceMission>(parent, "Swim 200 m");
+    auto& m2 = Mission<MiniGame1DistanceMission>(parent, "Swim past 200 m");
     m2.requiredDistance = 200;
     auto& m3 = Mission<MiniGame1CollisionMission>(parent, "Catch a power-up");
     m3.requiredCollision = {MiniGame1Tags::EXTRA_SPEED, MiniGame1Tags::SHIELD, MiniGame1Tags::SONIC_BLAST,
                             MiniGame1Tags::REVIVE};
     auto& m4 = Mission<MiniGame1ShopMission>(parent, "Buy a shield in the shop");
     m4.requiredPurchase = {MiniGame1Tags::SHIELD};
-    auto& m5 = Mission<MiniGame1CoinMission>(parent, "Collect 100 coins in all");
+    auto& m5 = Mission<MiniGame1CoinMission>(parent, "Collect more than 100 coins in all");
     m5.requiredCoins = 100;
-    auto& m6 = Mission<MiniGame1DistanceMission>(parent, "Swim 500 m without a coin");
+    auto& m6 = Mission<MiniGame1DistanceMission>(parent, "Swim past 500 m without a coin");
     m6.requiredDistance = 500;
     m6.missionType = Distance::NoCoin;
     auto& m7 = Mission<MiniGame1CrashMission>(parent, "Stop between 300 m and 400 m");
     m7.missionType = Crash::CrashBetween;
     m7.minDistance = 300;
     m7.maxDistance = 400;
-    auto& m8 = Mission<MiniGame1DistanceMission>(parent, "Swim 2000 m in all");
+    auto& m8 = Mission<MiniGame1DistanceMission>(parent, "Swim past 2000 m in all");
     m8.requiredDistance = 2000;
     m8.missionType = Distance::InMultipleRun;
     auto& m9 = Mission<MiniGame1CollisionMission>(parent, "Bump into a torpedo");
     m9.requiredCollision = {MiniGame1Tags::TORPEDO};
-    auto& m10 = Mission<MiniGame1DistanceMission>(parent, "Swim 800 m with no power-up");
+    auto& m10 = Mission<MiniGame1DistanceMission>(parent, "Swim past 800 m with no power-up");
     m10.requiredDistance = 800;
     m10.missionType = Distance::NoPowerup;
     auto& m11 = Mission<MiniGame1CrashMission>(parent, "Swim past 1000 m");
@@ -366,8 +369,8 @@ void AddMissions(GameObject& parent, MiniGame1MissionManager& manager) {
     auto& m12 = Mission<MiniGame1CrashMission>(parent, "Stop before 50 m");
     m12.missionType = Crash::CrashBefore;
     m12.minDistance = 50;
-    for (auto* m : std::initializer_list<MiniGame1MissionTemplate*>{&m1, &m2, &m3, &m4, &m5, &m6, &m7, &m8, &m9,
-                                                                  &m10, &m11, &m12})
+    for (auto* m : std::initializer_list<MiniGame1MissionTemplate*>{&m1, &m2, &m3, &m4, &m5, &m6, &m7, &m8,
+                                                                    &m9, &m10, &m11, &m12})
         manager.missions.push_back(m);
 }
 

@@ -8,7 +8,7 @@ class MiniGame1GUIManager;
 class MiniGame1MissionManager;
 class MiniGame1MusicHandler;
 
-void BuildMiniGame1Screens(engine::GameObject& canvas, MiniGame1GUIManager& gui, MiniGame1MissionManager& missions,
-                           MiniGame1MusicHandler& music);
+void BuildMiniGame1Screens(engine::GameObject& canvas, MiniGame1GUIManager& gui,
+                           MiniGame1MissionManager& missions, MiniGame1MusicHandler& music);
 
 }  // namespace game

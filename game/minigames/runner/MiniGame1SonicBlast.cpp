@@ -38,7 +38,8 @@ void MiniGame1SonicBlast::OnTriggerEnter2D(engine::Collider2D& other) {
     if (levelGenerator) levelGenerator->AddExplosionParticle({at.x, at.y});
     MiniGame1SwitchElement(object, false);
     if (object.name == MiniGame1Tags::TORPEDO) {
-        if (engine::Transform* fire = object.transform().Find("TorpedoFire")) fire->gameObject().SetActive(false);
+        if (engine::Transform* fire = object.transform().Find("TorpedoFire"))
+            fire->gameObject().SetActive(false);
     } else {
         lastObstacle = &object;
     }
@@ -49,7 +50,8 @@ void MiniGame1SonicBlast::ClearGroup() {
     engine::Transform* group = lastObstacle->transform().parent();
     if (!group) return;
     for (engine::Transform* sibling : group->children())
-        if (sibling->gameObject().CompareTag(MiniGame1Tags::OBSTACLE)) MiniGame1SwitchElement(sibling->gameObject(), false);
+        if (sibling->gameObject().CompareTag(MiniGame1Tags::OBSTACLE))
+            MiniGame1SwitchElement(sibling->gameObject(), false);
 }
 
 void MiniGame1SonicBlast::Reset() {

@@ -20,8 +20,8 @@ void MiniGame1StretchImage::Start() {
     const auto& screen = engine().screen();
     if (width <= 0 || height <= 0 || screen.width <= 0) return;
     const float size = camera->orthographicSize;
-    transform().localScale.x = (2.0f * size) / static_cast<float>(screen.height) *
-                               static_cast<float>(screen.width) / width;
+    transform().localScale.x =
+        (2.0f * size) / static_cast<float>(screen.height) * static_cast<float>(screen.width) / width;
     transform().localScale.y = (2.0f * size) / height;
 }
 

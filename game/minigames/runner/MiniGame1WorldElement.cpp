@@ -12,7 +12,8 @@ void MiniGame1SwitchElement(engine::GameObject& element, bool on) {
 }
 
 void MiniGame1SwitchChildren(engine::GameObject& group) {
-    for (engine::Transform* child : group.transform().children()) MiniGame1SwitchElement(child->gameObject(), true);
+    for (engine::Transform* child : group.transform().children())
+        MiniGame1SwitchElement(child->gameObject(), true);
 }
 
 }  // namespace game

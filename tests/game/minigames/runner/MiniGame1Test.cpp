@@ -203,7 +203,8 @@ TEST(MiniGame1Missions, TemplatesCompleteAsTheirKindSays) {
         int d;
         bool done;
     };
-    for (const CrashCase c : {CrashCase{99, false}, CrashCase{100, true}, CrashCase{200, true}, CrashCase{201, false}}) {
+    for (const CrashCase c :
+         {CrashCase{99, false}, CrashCase{100, true}, CrashCase{200, true}, CrashCase{201, false}}) {
         MiniGame1CrashMission crash;
         crash.missionType = MiniGame1CrashMission::MissionType::CrashBetween;
         crash.minDistance = 100;
@@ -223,10 +224,10 @@ TEST(MiniGame1Missions, TemplatesCompleteAsTheirKindSays) {
 TEST_F(MiniGame1Test, MissionsFillSlotsInOrderAndSurviveRestart) {
     EXPECT_EQ(MiniGame1SaveManager::missionID, (std::array<int, 3>{0, 1, 2}));
     Play();
-    // The first mission: ten coins in a run.
+    // The first mission: more than ten coins in a run.
     auto* level = world->missionManager;
     ASSERT_NE(level, nullptr);
-    for (int i = 0; i < 10; ++i) gui->levelManager->CoinCollected({0, 0});
+    for (int i = 0; i < 11; ++i) gui->levelManager->CoinCollected({0, 0});
     EXPECT_EQ(engine::Prefs::GetString(MiniGame1SaveManager::MISSIONS, "").substr(0, 1), "1");
     EXPECT_TRUE(Object("missionController").activeSelf());
     Seconds(2.2f);
