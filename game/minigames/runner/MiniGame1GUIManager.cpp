@@ -102,30 +102,28 @@ void MiniGame1GUIManager::OnMenuButtonClicked() {
     Show(menuPanel, true);
 }
 
-void MiniGame1GUIManager::OnMissionsButtonClicked() {
+void MiniGame1GUIManager::OpenSubPanel(engine::GameObject* panel) {
     Click();
     isOnlyMenuActive = false;
+    Show(panel, true);
+}
+
+void MiniGame1GUIManager::OnMissionsButtonClicked() {
     if (missionManager) missionManager->LoadData();
-    Show(missionsPanel, true);
+    OpenSubPanel(missionsPanel);
 }
 
 void MiniGame1GUIManager::OnShopButtonClicked() {
-    Click();
-    isOnlyMenuActive = false;
     UpdateShopPrices();
-    Show(shopPanel, true);
+    OpenSubPanel(shopPanel);
 }
 
 void MiniGame1GUIManager::OnHowToUseButtonClicked() {
-    Click();
-    isOnlyMenuActive = false;
-    Show(howToUsePanel, true);
+    OpenSubPanel(howToUsePanel);
 }
 
 void MiniGame1GUIManager::OnButtonInfoClicked() {
-    Click();
-    isOnlyMenuActive = false;
-    Show(infoPanel, true);
+    OpenSubPanel(infoPanel);
 }
 
 void MiniGame1GUIManager::BackToMenuPanel() {

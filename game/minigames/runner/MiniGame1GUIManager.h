@@ -104,6 +104,7 @@ class MiniGame1GUIManager : public engine::Component {
     static void Show(engine::GameObject* panel, bool visible);
     static bool Showing(const engine::GameObject* panel) { return panel && panel->activeSelf(); }
     void StopReviveOffer();
+    void OpenSubPanel(engine::GameObject* panel);
     void BackKey();
     int Price(size_t item) const;
     void SetSubmarine(int skin);

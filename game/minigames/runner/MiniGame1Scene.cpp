@@ -58,6 +58,8 @@ constexpr float FIRST_TORPEDO = 30.0f;  // seconds: the first half minute is tor
 constexpr float TORPEDO_EVERY = 9.0f;
 constexpr float TORPEDO_SPEED = 9.0f;
 constexpr float POWERUP_EVERY = 18.0f;
+constexpr float FIRST_OBSTACLE = 1.5f;
+constexpr float FIRST_POWERUP = 10.0f;
 constexpr int GROUP_COPIES = 2;  // 4 kinds x 2: at most three groups are out at once
 constexpr int TORPEDO_POOL = 6;  // two per group, a group every few seconds at the fastest
 constexpr int EXPLOSION_POOL = 4;
@@ -148,6 +150,25 @@ engine::Prefab ExplosionTemplate() {
     };
 }
 
+struct Pace {
+    float speed;  // units a second at multiplier 1
+    float every;  // seconds between spawns at multiplier 1
+    float first;  // seconds before the first
+    bool childCheck;
+};
+
+// Every moving layer enters at the right edge, leaves past the left one and draws from the world's dice.
+void Lay(MiniGame1MovingLayer& layer, GameObject& pool, MiniGame1LevelGenerator& generator, Pace pace) {
+    layer.container = &pool.transform();
+    layer.startingSpeed = pace.speed;
+    layer.startAt = ENTER_X;
+    layer.resetAt = LEAVE_X;
+    layer.spawningRate = pace.every;
+    layer.delayBeforeFirst = pace.first;
+    layer.childCheck = pace.childCheck;
+    layer.random = &generator.random;
+}
+
 struct World {
     MiniGame1LevelGenerator* generator;
     MiniGame1PlayerManager* player;
@@ -183,13 +204,7 @@ World BuildWorld(engine::Scene& scene) {
     GameObject& pool = obstacles.CreateChild("container");
     for (int copy = 0; copy < GROUP_COPIES; ++copy)
         for (int kind = 0; kind < 4; ++kind) AddGroup(pool, kind, copy);
-    layer.container = &pool.transform();
-    layer.startingSpeed = WORLD_SPEED;
-    layer.startAt = ENTER_X;
-    layer.resetAt = LEAVE_X;
-    layer.spawningRate = OBSTACLE_EVERY;
-    layer.delayBeforeFirst = 1.5f;
-    layer.random = &generator.random;
+    Lay(layer, pool, generator, {WORLD_SPEED, OBSTACLE_EVERY, FIRST_OBSTACLE, true});
     generator.movingLayers.push_back(&layer);
 
     GameObject& torpedoes = scene.CreateObject("TorpedoLayer");
@@ -214,20 +229,13 @@ World BuildWorld(engine::Scene& scene) {
         warning.AddComponent<MiniGame1TorpedoIndicator>();
         warning.SetActive(false);
     }
-    torpedoLayer.container = &torpedoPool.transform();
+    Lay(torpedoLayer, torpedoPool, generator, {TORPEDO_SPEED, TORPEDO_EVERY, FIRST_TORPEDO, false});
     torpedoLayer.indicatorContainer = &indicators.transform();
-    torpedoLayer.startingSpeed = TORPEDO_SPEED;
-    torpedoLayer.startAt = ENTER_X;
-    torpedoLayer.resetAt = LEAVE_X;
-    torpedoLayer.spawningRate = TORPEDO_EVERY;
-    torpedoLayer.delayBeforeFirst = FIRST_TORPEDO;
     torpedoLayer.minPosY = FLOOR + 0.4f;
     torpedoLayer.maxPosY = SURFACE - 0.4f;
     torpedoLayer.minTorpedoes = 1;
     torpedoLayer.maxTorpedoes = 2;
     torpedoLayer.indicatorTime = 1.6f;
-    torpedoLayer.childCheck = false;
-    torpedoLayer.random = &generator.random;
     generator.torpedoLayer = &torpedoLayer;
 
     GameObject& powerups = scene.CreateObject("PowerupLayer");
@@ -244,16 +252,9 @@ World BuildWorld(engine::Scene& scene) {
         Picture(trail, "trail", 13);
         powerup.SetActive(false);
     }
-    powerupLayer.container = &powerupPool.transform();
-    powerupLayer.startingSpeed = WORLD_SPEED;
-    powerupLayer.startAt = ENTER_X;
-    powerupLayer.resetAt = LEAVE_X;
-    powerupLayer.spawningRate = POWERUP_EVERY;
-    powerupLayer.delayBeforeFirst = 10.0f;
+    Lay(powerupLayer, powerupPool, generator, {WORLD_SPEED, POWERUP_EVERY, FIRST_POWERUP, false});
     powerupLayer.minDepth = FLOOR + 1.0f;
     powerupLayer.maxDepth = SURFACE - 1.5f;
-    powerupLayer.childCheck = false;
-    powerupLayer.random = &generator.random;
     generator.powerupLayer = &powerupLayer;
 
     GameObject& particles = scene.CreateObject("ParticleLayer");
