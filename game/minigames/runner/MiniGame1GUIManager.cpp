@@ -66,6 +66,12 @@ void MiniGame1GUIManager::Update() {
     if (input().BackPressed()) BackKey();
 }
 
+void MiniGame1GUIManager::OnApplicationPause(bool paused) {
+    if (paused && isPlayButtonClicked && !Showing(pausePanel) && !reviveOffer_.running &&
+        !finishDelay_.running)
+        OnPauseButtonClicked();
+}
+
 void MiniGame1GUIManager::BackKey() {
     if (isPlayButtonClicked) {
         if (Showing(confirmationPanel) && Showing(pausePanel))

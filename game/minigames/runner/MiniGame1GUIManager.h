@@ -60,6 +60,8 @@ class MiniGame1GUIManager : public engine::Component {
     void Awake() override { BindInstance(instance); }
     void Start() override;
     void Update() override;
+    // The app sent to the background mid-run comes back to the pause screen, not to a crash.
+    void OnApplicationPause(bool paused) override;
 
     void OnPlayButtonClicked();
     void OnPauseButtonClicked();

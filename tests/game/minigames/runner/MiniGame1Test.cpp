@@ -2,6 +2,9 @@
 // shield and the revive, and missions that survive a restart.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/Prefs.h"
 #include "game/minigames/runner/MiniGame1CoinMission.h"
@@ -89,6 +92,48 @@ TEST_F(MiniGame1Test, SpeedGrowsLinearlyAndDistanceIsItsIntegral) {
     Seconds(3.0f);
     EXPECT_EQ(world->distance, distance);
     EXPECT_EQ(world->speedMultiplier, speed);
+}
+
+TEST_F(MiniGame1Test, AppPauseMidRunPausesTheRunAndBackKeyResumes) {
+    Play();
+    Seconds(1.0f);
+    (*t)->SetApplicationPaused(true);
+    (*t)->SetApplicationPaused(false);
+    t->Frames(1);
+    EXPECT_TRUE(Object("pausePanel").activeSelf());
+    const float distance = world->distance;
+    Seconds(2.0f);
+    EXPECT_EQ(world->distance, distance);
+    (*t)->input().QueueKey(engine::Key::Escape, true);
+    t->Frames(1);
+    (*t)->input().QueueKey(engine::Key::Escape, false);
+    Seconds(0.5f);
+    EXPECT_FALSE(Object("pausePanel").activeSelf());
+    EXPECT_GT(world->distance, distance);
+}
+
+TEST_F(MiniGame1Test, TheSameSeedReplaysTheSameWorld) {
+    auto run = [&] {
+        world->random.Seed(7);
+        sub->playerVulnerability = game::PlayerVulnerability::Disabled;
+        Play();
+        std::vector<std::string> seen;
+        for (int i = 0; i < 40; ++i) {
+            sub->playerVulnerability = game::PlayerVulnerability::Disabled;
+            Seconds(1.0f);
+            for (auto* element : world->movingLayers.front()->activeElements)
+                seen.push_back(element->gameObject().name);
+            for (auto* element : world->torpedoLayer->activeElements)
+                seen.push_back(std::to_string(element->position().y));
+        }
+        return seen;
+    };
+    const auto first = run();
+    Load(game::Constants::MINI_GAME_1);
+    world = MiniGame1LevelGenerator::instance;
+    sub = MiniGame1PlayerManager::instance;
+    EXPECT_EQ(run(), first);
+    EXPECT_GT(first.size(), 40u);
 }
 
 TEST_F(MiniGame1Test, PoolsNeverRunDryInALongFastRun) {
