@@ -11,6 +11,7 @@
 #include "game/minigames/hub/MiniGamesScene.h"
 #include "game/minigames/memory/MiniGame4Scene.h"
 #include "game/minigames/paddle/MiniGame5Scene.h"
+#include "game/minigames/runner/MiniGame1Scene.h"
 #include "game/minigames/snake/MiniGame2Scene.h"
 #include "game/puzzle/PuzzleScene.h"
 #include "game/rooms/foodshop/FoodShop.h"
@@ -34,7 +35,6 @@ const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
         {C::WARDROBE, "rooms/bedroom"},
         {C::TUTORIAL, "rooms/living_room"},
-        {C::MINI_GAME_1, "rooms/generic_room"},
     };
     return scenes;
 }
@@ -48,6 +48,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::LEVELS_ROOM, BuildLevelsRoom);
     RegisterScene(scenes, C::GROWING_UP_ROOM, BuildGrowingUpRoom, GROWING_UP_SKY);
     RegisterScene(scenes, C::MINIGAMES, BuildMiniGamesScene, MINIGAMES_BACKGROUND);
+    RegisterScene(scenes, C::MINI_GAME_1, BuildMiniGame1Scene);
     RegisterScene(scenes, C::MINI_GAME_2, BuildMiniGame2Scene, MINI_GAME_2_BACKGROUND);
     RegisterScene(scenes, C::MINI_GAME_3, BuildMiniGame3Scene);
     RegisterScene(scenes, C::MINI_GAME_4, BuildMiniGame4Scene);
@@ -66,10 +67,10 @@ void RegisterGame(engine::Engine& engine) {
         });
     // The splash first, the living room at position 1 (every later launch starts there), then the other
     // rooms in table order and the scenes still to come.
-    std::vector<std::string> build = {C::SPLASH,      C::LIVINGROOM,      C::FIRST_START_SCENE,
-                                      C::LEVELS_ROOM, C::GROWING_UP_ROOM, C::MINIGAMES,
-                                      C::MINI_GAME_2, C::MINI_GAME_3,     C::MINI_GAME_4,
-                                      C::MINI_GAME_5, C::PUZZLE,          C::FOOD_SHOP};
+    std::vector<std::string> build = {
+        C::SPLASH,      C::LIVINGROOM,  C::FIRST_START_SCENE, C::LEVELS_ROOM, C::GROWING_UP_ROOM,
+        C::MINIGAMES,   C::MINI_GAME_1, C::MINI_GAME_2,       C::MINI_GAME_3, C::MINI_GAME_4,
+        C::MINI_GAME_5, C::PUZZLE,      C::FOOD_SHOP};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
     for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);

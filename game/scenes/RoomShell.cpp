@@ -29,8 +29,6 @@ std::string RoomShell::ReturnScene() const {
         const std::string saved = Prefs::GetString(Constants::PREVIOUS_LOADED_SCENE);
         return engine().scenes().IsRegistered(saved) ? saved : Constants::BEDROOM;
     }
-    if (name == Constants::FOOD_SHOP) return Constants::KITCHENROOM;
-    if (name.starts_with("MiniGame") && name != Constants::MINIGAMES) return Constants::MINIGAMES;
     return Constants::LIVINGROOM;
 }
 

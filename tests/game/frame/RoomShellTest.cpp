@@ -23,7 +23,6 @@ TEST_F(RoomShellTest, BackButtonLeadsOutOfEveryUnbuiltScene) {
     };
     const Case cases[] = {
         {Constants::TUTORIAL, std::nullopt, Constants::LIVINGROOM},
-        {Constants::MINI_GAME_1, std::nullopt, Constants::MINIGAMES},
         {Constants::TUTORIAL, Constants::STAGEROOM, Constants::LIVINGROOM},
         {Constants::WARDROBE, Constants::STAGEROOM, Constants::STAGEROOM},
         {Constants::WARDROBE, std::nullopt, Constants::BEDROOM},
