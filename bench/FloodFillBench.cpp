@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,13 @@ void RegisterScreenCases() {
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the case (the machine may be shared).
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str())))
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (median) medians.insert(run.run_name.str());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
@@ -184,6 +190,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 BENCHMARK(BM_FullPicture2048)->Unit(benchmark::kMillisecond);
