@@ -37,14 +37,19 @@ void Slider::UpdateVisuals() {
     const float n = normalizedValue();
     const int axis = vertical() ? 1 : 0;
     auto set = [axis](Vector2& v, float x) { (axis == 0 ? v.x : v.y) = x; };
-    if (RectTransform* fill = fillRect.get()) {
-        set(fill->anchorMin, reversed() ? 1.0f - n : 0.0f);
-        set(fill->anchorMax, reversed() ? 1.0f : n);
-    }
+    // A rect keeps its local position when its anchors change: put it back at the same anchored offset,
+    // so the handle follows the value.
+    auto reanchor = [&set](RectTransform& part, float from, float to) {
+        const Vector2 offset = part.anchoredPosition();
+        set(part.anchorMin, from);
+        set(part.anchorMax, to);
+        part.SetAnchoredPosition(offset);
+    };
+    if (RectTransform* fill = fillRect.get())
+        reanchor(*fill, reversed() ? 1.0f - n : 0.0f, reversed() ? 1.0f : n);
     if (RectTransform* handle = handleRect.get()) {
         const float at = reversed() ? 1.0f - n : n;
-        set(handle->anchorMin, at);
-        set(handle->anchorMax, at);
+        reanchor(*handle, at, at);
     }
 }
 

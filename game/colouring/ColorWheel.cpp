@@ -14,6 +14,12 @@ void ColorWheel::Start() {
         brightness->SetValueWithoutNotify(current.b);
         brightness->onValueChanged.AddListener([this](float v) { SetBrightness(v); });
     }
+    // The knob opens on the colour the wheel starts with, not on the disc's white centre.
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>(); rect && knob) {
+        const float radius = std::min(rect->rect().width, rect->rect().height) * 0.5f * current.s;
+        const float angle = current.h * 2.0f * std::numbers::pi_v<float>;
+        knob->SetAnchoredPosition({std::cos(angle) * radius, std::sin(angle) * radius});
+    }
     Report();
 }
 

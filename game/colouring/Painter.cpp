@@ -1,8 +1,10 @@
 #include "game/colouring/Painter.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetRegistry.h"
@@ -39,6 +41,22 @@ engine::TexturePtr CopyOf(const engine::Texture& source) {
     auto copy = std::make_shared<engine::Texture>(source.width(), source.height(), source.GetPixels32());
     copy->filterMode = engine::FilterMode::Point;
     return copy;
+}
+
+// The stamps' blending and filtering round each channel down a step or two where rims overlap; a pixel
+// the stroke changed that lands this close to the brush colour is the brush colour.
+constexpr int STROKE_ROUNDING = 3;
+
+void SnapStrokeToColour(const engine::Texture& before, engine::Texture& after, Color32 brush) {
+    if (before.width() != after.width() || before.height() != after.height()) return;
+    const std::vector<Color32>& old = before.GetPixels32();
+    std::vector<Color32>& now = after.pixels();
+    auto near = [](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) <= STROKE_ROUNDING; };
+    for (size_t i = 0; i < now.size(); ++i) {
+        Color32& p = now[i];
+        if (p == old[i] || p == brush || p.a != brush.a) continue;
+        if (near(p.r, brush.r) && near(p.g, brush.g) && near(p.b, brush.b)) p = brush;
+    }
 }
 
 }  // namespace
@@ -194,6 +212,8 @@ engine::TexturePtr Painter::Bake() {
     if (render && camera && canvasTexture) {
         render->RenderCamera(*camera);
         baked = render->ReadPixels(*canvasTexture, 0, 0, texWidth, texHeight, *picture);
+        if (auto shown = CanvasPicture(); baked && shown)
+            SnapStrokeToColour(*shown, *picture, Color32::From(selectedColor));
     }
     if (!baked) {
         if (!warnedNoReadBack_)

@@ -52,7 +52,7 @@ engine::Button& WideButton(engine::GameObject& parent, std::string name, const s
 }
 
 engine::Text& Title(engine::GameObject& parent, std::string text, float y) {
-    auto& title = engine::ui::CreateText(parent, "Title", std::move(text), 96, Anchors::Top(), {900, 140},
+    auto& title = engine::ui::CreateText(parent, "Title", std::move(text), 84, Anchors::Top(), {900, 140},
                                          {0, y}, engine::Color::White());
     title.outlineWidth = 8;
     title.raycastTarget = false;

@@ -111,6 +111,8 @@ void BuildWorld(engine::Scene& scene, Screen& s) {
     brushes.layer = CANVAS_LAYER;
     auto& pool = brushes.AddComponent<BrushPool>();
     auto stampSprite = engine::MakeCircleSprite(STAMP_DIAMETER);
+    // Sampled texel by texel, so a stamp's inside keeps the brush colour exactly.
+    stampSprite->texture()->filterMode = engine::FilterMode::Point;
     for (int i = 0; i < STAMP_COUNT; ++i) {
         auto& stamp = brushes.CreateChild("Brush");
         stamp.layer = CANVAS_LAYER;
@@ -266,6 +268,8 @@ void BuildBrushSizes(engine::GameObject& canvas, Screen& s) {
     sizes.sizeBtns[1]->sprite = sizes.pressedSprites[1];
     s.painter->startBrushSize = sizes.brushSizes[1];
     s.ui->brushSizePanel = &panel.gameObject();
+    // It pops up over the picture's bottom when the brush is pressed, so the picture opens unhidden.
+    panel.gameObject().SetActive(false);
 }
 
 void BuildColourWheel(engine::GameObject& canvas, Screen& s) {

@@ -55,7 +55,7 @@ engine::Button& Thumbnail(engine::GameObject& content, std::string name, int ind
     auto& button = engine::ui::CreateButton(content, std::move(name), assets.GetSprite("ui/panel"),
                                             Anchors::Top(), {THUMB.x + 40, THUMB.y + 40}, GridPlace(index));
     auto& picture =
-        engine::ui::CreateImage(button.gameObject(), "Picture", nullptr, Anchors::Stretch(), {-40, -40});
+        engine::ui::CreateImage(button.gameObject(), "Picture", nullptr, Anchors::Stretch(), {-64, -64});
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     return button;

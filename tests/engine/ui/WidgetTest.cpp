@@ -57,6 +57,7 @@ TEST(Widget, SliderFollowsTheFingerAndMovesItsFillAndHandle) {
     slider->SetValue(2);
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.2f);
     EXPECT_FLOAT_EQ(slider->handleRect->anchorMin.x, 0.2f);
+    EXPECT_NEAR(slider->handleRect->ScreenPoint()->x, 90.0f + 0.2f * 360.0f, 1.0f) << "the handle moves too";
     slider->interactable = false;
     f.Tap(CENTRE);
     EXPECT_EQ(slider->value(), 2);

@@ -6,11 +6,13 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/colouring/BrushPool.h"
 #include "game/colouring/ColoringBookAudioManager.h"
 #include "game/colouring/GalleryController.h"
 #include "game/colouring/SavedPictures.h"
+#include "game/colouring/UIManager.h"
 #include "tests/game/colouring/ColouringFixture.h"
 
 namespace {
@@ -27,11 +29,10 @@ constexpr int HEAD_X = 360, HEAD_Y = 820;
 constexpr int PAGE_X = 60, PAGE_Y = 1100;
 constexpr Color32 WHITE{255, 255, 255, 255};
 
-// Brush stamps are tinted sprites, so a stroke's colour may differ from the chosen one by a rounding step.
+// A stroke's inside is exactly the chosen colour: the tinted stamps and their soft rims never leave it a
+// rounding step away.
 bool Painted(Color32 shown, Color wanted) {
-    const Color32 w = Color32::From(wanted);
-    auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
-    return near(shown.r, w.r) && near(shown.g, w.g) && near(shown.b, w.b) && shown.a == 255;
+    return shown == Color32::From(wanted);
 }
 
 struct ColouringScreen : test::ColouringFixture {};
@@ -196,6 +197,68 @@ TEST_F(ColouringScreen, ASavedPictureComesFirstInTheGalleryReopensWithItsPixelsA
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(gallery->instancesList.size(), 1u);
     EXPECT_FALSE(gallery->contextMenu->activeSelf());
+}
+
+TEST_F(ColouringScreen, StrokesKeepTheExactColourAtEveryBrushSize) {
+    OpenPicture(0);
+    Painter& p = painter();
+    const struct {
+        float size;
+        Color colour;
+    } strokes[] = {{0.3f, Color::Hex(0xFF6B6B)}, {0.55f, Color::Hex(0x4AA3FF)}, {0.9f, Color::Hex(0x7A4E9E)},
+                   {1.4f, Color::Hex(0xC68B59)}, {0.55f, Color::Hex(0x010203)}, {1.4f, Color::Hex(0x7ED957)}};
+    int row = 150;
+    for (const auto& stroke : strokes) {
+        p.ChangeBrushSize(stroke.size);
+        p.ChangeColor(stroke.colour);
+        // Slanted, over a few samples, crossing the stroke before it: rims overlap paint.
+        Stroke({80, static_cast<float>(row)}, {640, static_cast<float>(row + 120)}, 9);
+        for (int x = 120; x <= 600; x += 40) {
+            const int y = row + (x - 80) * 120 / 560;
+            const Color32 shown = Shown(x, y);
+            EXPECT_TRUE(Painted(shown, stroke.colour))
+                << "size " << stroke.size << " at " << x << "," << y << ": " << int{shown.r} << ","
+                << int{shown.g} << "," << int{shown.b} << "," << int{shown.a};
+        }
+        row += 90;
+    }
+}
+
+TEST_F(ColouringScreen, TheBrushSizePanelPopsUpOnlyWhenTheBrushIsPressed) {
+    OpenPicture(3);
+    engine::GameObject* panel = (*t)->FindObjectOfType<game::colouring::UIManager>()->brushSizePanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeInHierarchy()) << "the picture opens with nothing over its bottom";
+    auto* brush = (*t)->Find("buttonBrush")->GetComponent<engine::RectTransform>();
+    Touch(engine::TouchPhase::Began, *brush->ScreenPoint());
+    Touch(engine::TouchPhase::Ended, *brush->ScreenPoint());
+    t->Frames(1);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    Stroke({100, 600}, {300, 600});
+    EXPECT_FALSE(panel->activeInHierarchy()) << "painting puts the panel away";
+}
+
+TEST_F(ColouringScreen, TheBrightnessSliderShowsItsFullValueWithTheKnobAtTheBrightEnd) {
+    OpenPicture(3);
+    auto* wheelButton = (*t)->Find("buttonColorPicker")->GetComponent<engine::RectTransform>();
+    Touch(engine::TouchPhase::Began, *wheelButton->ScreenPoint());
+    Touch(engine::TouchPhase::Ended, *wheelButton->ScreenPoint());
+    t->Frames(2);
+    engine::GameObject* sliderObject = (*t)->Find("Brightness");
+    ASSERT_TRUE(sliderObject && sliderObject->activeInHierarchy());
+    auto* slider = sliderObject->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    const engine::Vector2 knob = *slider->handleRect->ScreenPoint();
+    auto* track = sliderObject->GetComponent<engine::RectTransform>();
+    const engine::Vector2 left = track->LocalToScreen().Apply({track->rect().x, 0});
+    const engine::Vector2 right = track->LocalToScreen().Apply({track->rect().x + track->rect().width, 0});
+    EXPECT_GT(knob.x, left.x + (right.x - left.x) * 0.85f) << "the knob sits at the bright end";
+    // The wheel opens on full red: its marker on the rim to the right of the centre, not in the white.
+    auto* disc = (*t)->Find("ColorWheel")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 marker = *(*t)->Find("Knob")->GetComponent<engine::RectTransform>()->ScreenPoint();
+    const engine::Vector2 centre = *disc->ScreenPoint();
+    EXPECT_GT(marker.x - centre.x, 0.4f * (right.x - left.x));
+    EXPECT_NEAR(marker.y, centre.y, 2.0f);
 }
 
 TEST_F(ColouringScreen, TheBookRemovesItsLongLivedObjectsWhenThePlayerLeaves) {
