@@ -18,6 +18,11 @@
 namespace game {
 
 using engine::ui::Anchors;
+
+namespace {
+// Above the fart button: the rooms keep the right-hand column under the top bar for their own buttons.
+const engine::Vector2 MICROPHONE_SPOT{-24, hud::STRIP_HEIGHT + 40 + hud::HUD_BUTTON.y + 24};
+}  // namespace
 using C = Constants;
 
 MicrophoneButton& MicrophoneButton::Build(engine::GameObject& buttons, engine::GameObject& canvas,
@@ -28,7 +33,7 @@ MicrophoneButton& MicrophoneButton::Build(engine::GameObject& buttons, engine::G
     part.spriteMicrophoneEnabled = hud::Art("ui/hud/microphone_on");
     part.microphoneButton =
         &engine::ui::CreateButton(buttons, "microphoneButton", part.spriteMicrophoneDisabled,
-                                  Anchors::TopRight(), hud::HUD_BUTTON, {-24, -370},
+                                  Anchors::BottomRight(), hud::HUD_BUTTON, MICROPHONE_SPOT,
                                   [&hud] { hud.OnButton_Microphone(); })
              .gameObject();
     // The pet's voice plays from its own source beside the HUD, so the HUD's clicks never cut it off.
