@@ -1,5 +1,7 @@
 #include "game/rooms/activity/ActivityKit.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,9 +25,9 @@ using engine::ui::Anchors;
 namespace {
 constexpr int FADE_CANVAS_ORDER = 50;    // over the HUD and its panels
 constexpr int BUTTON_CANVAS_ORDER = -1;  // under the HUD's panels and dims
-constexpr engine::Vector2 BUTTON{190, 190};
-constexpr float COLUMN_TOP = 420;  // the first button's centre above the screen's middle
-constexpr float BUTTON_STEP = 230;
+constexpr engine::Vector2 BUTTON{175, 175};
+constexpr float COLUMN_TOP = 360;  // the first button's centre above the screen's middle
+constexpr float BUTTON_STEP = 185;
 }  // namespace
 
 bool Sleeping() {
@@ -85,6 +87,20 @@ void FadeTo(engine::Image* fade, float alpha) {
     if (fade) engine::Tween::Fade(*fade, alpha, FADE_SECONDS)->SetIgnoreTimeScale();
 }
 
+engine::Task BlackOut(engine::Image* fade, float before, std::function<void()> change, float after) {
+    FadeTo(fade, 1.0f);
+    co_await engine::WaitForSeconds(before);
+    change();
+    co_await engine::WaitForSeconds(after);
+    FadeTo(fade, 0.0f);
+}
+
+engine::Task PlayOut(std::shared_ptr<engine::AudioClip> sound, float tail, std::function<void()> end) {
+    const float length = sound ? static_cast<float>(sound->length()) : 0.0f;
+    co_await engine::WaitForSeconds(std::max(0.0f, length - tail));
+    end();
+}
+
 engine::GameObject& AddButtonCanvas(engine::Scene& scene) {
     return AddCanvas(scene, "RoomButtons", BUTTON_CANVAS_ORDER);
 }
@@ -95,7 +111,7 @@ engine::Button& AddButton(engine::GameObject& canvas, std::string name, const st
         engine::ui::CreateButton(canvas, std::move(name), hud::Art("rooms/activity/button"), Anchors::Right(),
                                  BUTTON, {-30, COLUMN_TOP - BUTTON_STEP * index}, std::move(onClick));
     engine::Image& picture =
-        engine::ui::CreateImage(button.gameObject(), "Icon", hud::Art(icon), Anchors::Center(), {130, 130});
+        engine::ui::CreateImage(button.gameObject(), "Icon", hud::Art(icon), Anchors::Center(), {120, 120});
     picture.raycastTarget = false;
     return button;
 }

@@ -3,8 +3,10 @@
 // black-outs of a show and the round activity buttons down the right edge.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +38,11 @@ engine::GameObject& AddProp(engine::Scene& scene, std::string name, const std::s
 engine::Image& AddScreenFade(engine::Scene& scene);
 // Fades the overlay to the opacity in 0.15 s of real time.
 void FadeTo(engine::Image* fade, float alpha);
+
+// A show's change behind a black-out: fade to black, wait, change, wait, fade back.
+engine::Task BlackOut(engine::Image* fade, float before, std::function<void()> change, float after);
+// A show that has started: its sound plays out less the tail, then it pays and ends.
+engine::Task PlayOut(std::shared_ptr<engine::AudioClip> sound, float tail, std::function<void()> end);
 
 // The canvas of a room's own buttons, under the HUD's panels.
 engine::GameObject& AddButtonCanvas(engine::Scene& scene);

@@ -62,34 +62,37 @@ void GymRoom::OnFurnitureWindow(bool windowOpening) {
 
 engine::Task GymRoom::Exercise(const char* animation, SoundRole sound) {
     exercising_ = true;
-    Character& pet = *Character::instance;
-    activity::FadeTo(imageFade, 1.0f);
-    co_await engine::WaitForSeconds(SHOW_WAIT);
-    if (exerciseMat) exerciseMat->SetActive(true);
-    pet.PlayAnimation(animation);
-    pet.transform().localScale = {EXERCISE_SCALE, EXERCISE_SCALE, EXERCISE_SCALE};
-    auto clip = AudioManager::instance ? (AudioManager::instance->clips.*sound).get() : nullptr;
-    pet.PlayCharacterSound(clip);
-    co_await engine::WaitForSeconds(SHOW_WAIT);
-    activity::FadeTo(imageFade, 0.0f);
-    const float length = clip ? static_cast<float>(clip->length()) : 0.0f;
-    co_await engine::WaitForSeconds(std::max(0.0f, length - SOUND_TAIL));
-    activity::Pay(*this, C::GYMROOM_ENERGY, ENERGY_MIN, ENERGY_END);
-    StartCoroutine(StopSequence());
+    std::shared_ptr<engine::AudioClip> clip;
+    co_await activity::BlackOut(
+        imageFade, SHOW_WAIT,
+        [this, animation, sound, &clip] {
+            clip = AudioManager::instance ? (AudioManager::instance->clips.*sound).get() : nullptr;
+            if (exerciseMat) exerciseMat->SetActive(true);
+            Character& pet = *Character::instance;
+            pet.PlayAnimation(animation);
+            pet.transform().localScale = {EXERCISE_SCALE, EXERCISE_SCALE, EXERCISE_SCALE};
+            pet.PlayCharacterSound(clip);
+        },
+        SHOW_WAIT);
+    co_await activity::PlayOut(clip, SOUND_TAIL, [this] {
+        activity::Pay(*this, C::GYMROOM_ENERGY, ENERGY_MIN, ENERGY_END);
+        StartCoroutine(StopSequence());
+    });
 }
 
 engine::Task GymRoom::StopSequence() {
-    activity::FadeTo(imageFade, 1.0f);
-    co_await engine::WaitForSeconds(STOP_WAIT);
-    if (exerciseMat) exerciseMat->SetActive(false);
-    if (Character* pet = Character::instance) {
-        pet->PlayAnimation(C::IDLE);
-        pet->StopCharacterSound();
-        pet->transform().localScale = {1, 1, 1};
-    }
-    exercising_ = false;
-    co_await engine::WaitForSeconds(STOP_WAIT);
-    activity::FadeTo(imageFade, 0.0f);
+    return activity::BlackOut(
+        imageFade, STOP_WAIT,
+        [this] {
+            if (exerciseMat) exerciseMat->SetActive(false);
+            if (Character* pet = Character::instance) {
+                pet->PlayAnimation(C::IDLE);
+                pet->StopCharacterSound();
+                pet->transform().localScale = {1, 1, 1};
+            }
+            exercising_ = false;
+        },
+        STOP_WAIT);
 }
 
 }  // namespace game

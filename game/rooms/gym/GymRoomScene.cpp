@@ -8,7 +8,7 @@ void BuildGymRoom(engine::Scene& scene, engine::GameObject& controller) {
     GymRoom& gym = controller.AddComponent<GymRoom>();
     // The mat lies under the pet's feet (the pets stand at y -4.5).
     gym.exerciseMat =
-        &activity::AddProp(scene, "exerciseMat", "rooms/activity/exercise_mat", {0, -5.6f, 0}, 50);
+        &activity::AddProp(scene, "exerciseMat", "rooms/activity/exercise_mat", {0, -4.55f, 0}, 50);
     gym.exerciseMat->SetActive(false);
     engine::GameObject& buttons = activity::AddButtonCanvas(scene);
     gym.buttonSixPack =

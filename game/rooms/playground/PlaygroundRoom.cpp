@@ -106,10 +106,10 @@ void PlaygroundRoom::OnButton_HulaHoop() {
 }
 
 engine::Task PlaygroundRoom::HulaRoutine() {
-    auto clip = Shared(&SharedClips::hulahoop);
-    co_await engine::WaitForSeconds(clip ? static_cast<float>(clip->length()) : 0.0f);
-    activity::Pay(*this, C::PLAYGROUNDROOM_ENERGY, ENERGY_MIN, ENERGY_END);
-    if (AudioManager::instance) AudioManager::instance->PlaySound();
+    co_await activity::PlayOut(Shared(&SharedClips::hulahoop), 0.0f, [this] {
+        activity::Pay(*this, C::PLAYGROUNDROOM_ENERGY, ENERGY_MIN, ENERGY_END);
+        if (AudioManager::instance) AudioManager::instance->PlaySound();
+    });
 }
 
 void PlaygroundRoom::OnButton_KickBall() {

@@ -31,7 +31,7 @@ void BuildPlaygroundRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.brokenGlass = &glass.gameObject();
 
     engine::GameObject& ball = scene.CreateObject("ball");
-    activity::AddProp(scene, "BallSprite", "rooms/activity/ball", {2.2f, -5.55f, 0}, IN_FRONT_OF_PET)
+    activity::AddProp(scene, "BallSprite", "rooms/activity/ball", {3.3f, -3.95f, 0}, IN_FRONT_OF_PET)
         .transform()
         .SetParent(&ball.transform(), false);
     ball.AddComponent<engine::Animator>(scene.engine().System<engine::AnimationSystem>().LoadController(
@@ -40,7 +40,8 @@ void BuildPlaygroundRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.ball = &ball;
     // The hoop circles the pet's middle.
     room.hulaHoop =
-        &activity::AddProp(scene, "hulaHoop", "rooms/activity/hula_hoop", {0, -3.2f, 0}, IN_FRONT_OF_PET);
+        &activity::AddProp(scene, "hulaHoop", "rooms/activity/hula_hoop", {0, -1.7f, 0}, IN_FRONT_OF_PET);
+    room.hulaHoop->transform().localScale = {1.6f, 1.6f, 1.0f};
 
     engine::GameObject& buttons = activity::AddButtonCanvas(scene);
     activity::AddButton(buttons, "buttonKick", "rooms/activity/icon_kick", 0,

@@ -75,42 +75,43 @@ void StageRoom::Stop() {
 
 engine::Task StageRoom::Show(bool pianoShow) {
     showing_ = true;
-    Character& pet = *Character::instance;
-    activity::FadeTo(imageFade, 1.0f);
-    co_await engine::WaitForSeconds(SHOW_WAIT);
-    if (pianoShow) {
-        pet.transform().localPosition = PIANO_SEAT;
-        if (piano) piano->SetActive(true);
-    }
-    // The show's state leads from "Idle"; the pet's own sound is stopped first, so the music follows.
-    pet.PlayAnimation(pianoShow ? C::PIANO : C::DANCE_2);
-    auto clip =
-        AudioManager::instance
-            ? (pianoShow ? AudioManager::instance->clips.piano : AudioManager::instance->clips.dance2).get()
-            : nullptr;
-    pet.PlayCharacterSound(clip);
-    co_await engine::WaitForSeconds(SEATED_WAIT);
-    activity::FadeTo(imageFade, 0.0f);
-    const float length = clip ? static_cast<float>(clip->length()) : 0.0f;
-    co_await engine::WaitForSeconds(std::max(0.0f, length - SOUND_TAIL));
-    activity::Pay(*this, C::STAGEROOM_ENERGY, ENERGY_MIN, ENERGY_END);
-    StartCoroutine(StopSequence());
+    std::shared_ptr<engine::AudioClip> clip;
+    co_await activity::BlackOut(
+        imageFade, SHOW_WAIT,
+        [this, pianoShow, &clip] {
+            auto* audio = AudioManager::instance;
+            clip = audio ? (pianoShow ? audio->clips.piano : audio->clips.dance2).get() : nullptr;
+            Character& pet = *Character::instance;
+            if (pianoShow) {
+                pet.transform().localPosition = PIANO_SEAT;
+                if (piano) piano->SetActive(true);
+            }
+            // The show's state leads from "Idle"; the pet's own sound is stopped first, so the music follows.
+            pet.PlayAnimation(pianoShow ? C::PIANO : C::DANCE_2);
+            pet.PlayCharacterSound(clip);
+        },
+        SEATED_WAIT);
+    co_await activity::PlayOut(clip, SOUND_TAIL, [this] {
+        activity::Pay(*this, C::STAGEROOM_ENERGY, ENERGY_MIN, ENERGY_END);
+        StartCoroutine(StopSequence());
+    });
 }
 
 engine::Task StageRoom::StopSequence() {
-    activity::FadeTo(imageFade, 1.0f);
-    co_await engine::WaitForSeconds(SHOW_WAIT);
-    if (piano) piano->SetActive(false);
-    if (Character* pet = Character::instance) {
-        pet->PlayAnimation(C::IDLE);
-        pet->StopCharacterSound();
-        pet->transform().localPosition = startingPosition;
-        pet->transform().localEulerAngles = startingRotation;
-    }
-    if (AudioManager::instance) AudioManager::instance->PlaySound();
-    showing_ = false;
-    co_await engine::WaitForSeconds(STOP_WAIT);
-    activity::FadeTo(imageFade, 0.0f);
+    return activity::BlackOut(
+        imageFade, SHOW_WAIT,
+        [this] {
+            if (piano) piano->SetActive(false);
+            if (Character* pet = Character::instance) {
+                pet->PlayAnimation(C::IDLE);
+                pet->StopCharacterSound();
+                pet->transform().localPosition = startingPosition;
+                pet->transform().localEulerAngles = startingRotation;
+            }
+            if (AudioManager::instance) AudioManager::instance->PlaySound();
+            showing_ = false;
+        },
+        STOP_WAIT);
 }
 
 void StageRoom::OnButton_FurnitureButton() {

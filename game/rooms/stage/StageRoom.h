@@ -24,7 +24,7 @@ class StageRoom : public RoomController<StageRoom> {
     static constexpr int ENERGY_MIN = 35;  // stage energy per show, 35 to 49
     static constexpr int ENERGY_END = 50;
     // The stool at the stage piano (local position of the pet's object).
-    static constexpr engine::Vector3 PIANO_SEAT{-1.6f, -4.5f, 0.0f};
+    static constexpr engine::Vector3 PIANO_SEAT{-0.7f, -4.5f, 0.0f};
 
     engine::Image* imageFade = nullptr;
     engine::GameObject* character = nullptr;

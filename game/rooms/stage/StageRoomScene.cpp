@@ -17,7 +17,7 @@ using engine::ui::Anchors;
 constexpr int PICKER_COLUMNS = 4;
 constexpr float PICKER_STEP = 215;
 constexpr engine::Vector2 PICKER_BUTTON{190, 190};
-constexpr engine::Vector2 PICKER_CARD{960, 1460};
+constexpr engine::Vector2 PICKER_CARD{960, 1300};
 
 // The picture of a performance: its instrument, or the dancing pet.
 std::string IconOf(const CharacterController::Performance& row) {
@@ -40,7 +40,7 @@ engine::GameObject& BuildPicker(engine::GameObject& canvas, StageRoom& stage) {
         const int line = index / PICKER_COLUMNS;
         ++index;
         const engine::Vector2 at{(column - (PICKER_COLUMNS - 1) / 2.0f) * PICKER_STEP,
-                                 400 - line * PICKER_STEP};
+                                 380 - line * PICKER_STEP};
         const std::string handler = row.handler;
         engine::Button& button = engine::ui::CreateButton(
             card, "button" + handler.substr(3), hud::Art("rooms/activity/button"), Anchors::Center(),
@@ -58,8 +58,12 @@ engine::GameObject& BuildPicker(engine::GameObject& canvas, StageRoom& stage) {
 
 void BuildStageRoom(engine::Scene& scene, engine::GameObject& controller) {
     StageRoom& stage = controller.AddComponent<StageRoom>();
-    // The grand piano stands left of the pet's spot, behind the pet on its stool.
-    stage.piano = &activity::AddProp(scene, "piano", "rooms/activity/grand_piano", {-2.6f, -4.2f, 0}, 50);
+    // The grand piano stands left of the pet's spot, behind the pet on its stool. It is found as
+    // "Stage/piano" (each pet's rig has a small piano of its own).
+    engine::GameObject& props = scene.CreateObject("Stage");
+    stage.piano = &activity::AddProp(scene, "piano", "rooms/activity/grand_piano", {-3.0f, -2.7f, 0}, 50);
+    stage.piano->transform().localScale = {1.5f, 1.5f, 1.0f};
+    stage.piano->transform().SetParent(&props.transform(), false);
     stage.piano->SetActive(false);
 
     engine::GameObject& buttons = activity::AddButtonCanvas(scene);

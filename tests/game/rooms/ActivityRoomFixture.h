@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -67,6 +68,36 @@ class ActivityRoomFixture : public ::testing::Test, public GameWorld {
     float Energy(const char* key) { return engine::Prefs::GetFloat(key); }
     bool MusicPlaying() { return game::AudioManager::instance->source->isPlaying(); }
     static void Buy(const char* item) { engine::Prefs::SetInt(std::string(item) + "unlocked", 1); }
+
+    // One press in a freshly loaded room: whether its item is bought, the pet asleep, the room's energy,
+    // and the message it must answer with (empty: silently nothing).
+    struct Refusal {
+        const char* button;
+        bool bought;
+        int sleeping;
+        float energy;
+        const char* message;
+    };
+    // Each press answers its message and starts nothing: the pet stays idle, nothing is paid, and the
+    // room's own check holds.
+    template <class Check>
+    void ExpectRefusals(const char* room, const char* item, const char* energyKey,
+                        std::initializer_list<Refusal> cases, Check roomUntouched) {
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " " + c.message);
+            engine::Prefs::DeleteKey(std::string(item) + "unlocked");
+            if (c.bought) Buy(item);
+            engine::Prefs::SetInt(game::Constants::IS_SLEEPING, c.sleeping);
+            engine::Prefs::SetFloat(energyKey, c.energy);
+            Load(room);
+            Press(c.button);
+            EXPECT_EQ(Message(), c.message);
+            Seconds(1.0f);
+            EXPECT_EQ(PetState(), game::Constants::IDLE);
+            EXPECT_EQ(Coins(), 100);
+            roomUntouched();
+        }
+    }
 };
 
 }  // namespace test

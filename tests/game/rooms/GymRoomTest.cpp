@@ -12,35 +12,17 @@ using test::ActivityRoomFixture;
 using GymRoomTest = ActivityRoomFixture;
 
 TEST_F(GymRoomTest, RefusalsComeBeforeAnExerciseAndLeaveThePetAsItWas) {
-    struct Case {
-        const char* button;
-        bool bought;
-        int sleeping;
-        float energy;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"buttonSixPack", true, 1, 10, "Wake me up"},
-        {"buttonSixPack", true, 0, 95, "Can't workout anymore"},
-        {"buttonPushUps", false, 0, 10, "Do you want to buy Pushups for 500"},
-        {"buttonPushUps", false, 1, 99, "Do you want to buy Pushups for 500"},  // the purchase comes first
-        {"buttonPushUps", true, 1, 10, "Wake me up"},
-        {"buttonPushUps", true, 0, 97, "Can't workout anymore"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + c.message);
-        engine::Prefs::DeleteKey(std::string(Constants::PUSHUPS) + "unlocked");
-        if (c.bought) Buy(Constants::PUSHUPS);
-        engine::Prefs::SetInt(Constants::IS_SLEEPING, c.sleeping);
-        engine::Prefs::SetFloat(Constants::GYMROOM_ENERGY, c.energy);
-        Load(Constants::GYMROOM);
-        Press(c.button);
-        EXPECT_EQ(Message(), c.message);
-        Seconds(1.0f);
-        EXPECT_FALSE(GymRoom::instance->exerciseMat->activeSelf());
-        EXPECT_EQ(PetState(), Constants::IDLE);
-        EXPECT_EQ(Coins(), 100);
-    }
+    ExpectRefusals(Constants::GYMROOM, Constants::PUSHUPS, Constants::GYMROOM_ENERGY,
+                   {
+                       {"buttonSixPack", true, 1, 10, "Wake me up"},
+                       {"buttonSixPack", true, 0, 95, "Can't workout anymore"},
+                       {"buttonPushUps", false, 0, 10, "Do you want to buy Pushups for 500"},
+                       {"buttonPushUps", false, 1, 99,
+                        "Do you want to buy Pushups for 500"},  // the purchase comes first
+                       {"buttonPushUps", true, 1, 10, "Wake me up"},
+                       {"buttonPushUps", true, 0, 97, "Can't workout anymore"},
+                   },
+                   [] { EXPECT_FALSE(GymRoom::instance->exerciseMat->activeSelf()); });
 }
 
 TEST_F(GymRoomTest, AnExercisePaysNearTheEndOfItsSoundOnlyBelowNinetyFiveAndPutsEverythingBack) {

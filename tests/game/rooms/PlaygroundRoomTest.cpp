@@ -15,38 +15,19 @@ using test::ActivityRoomFixture;
 using PlaygroundRoomTest = ActivityRoomFixture;
 
 TEST_F(PlaygroundRoomTest, RefusalsAndSilentFullEnergyStartNothing) {
-    struct Case {
-        const char* button;
-        bool bought;
-        int sleeping;
-        float energy;
-        const char* message;  // empty: silently nothing
-    };
-    const Case cases[] = {
-        {"buttonKick", true, 1, 10, "Wake me up"},
-        {"buttonKick", true, 0, 95, ""},
-        {"buttonRopeJump", true, 1, 10, "Wake me up"},
-        {"buttonRopeJump", true, 0, 99, ""},
-        {"buttonHulaHoop", true, 1, 10, "Wake me up"},
-        {"buttonHulaHoop", true, 0, 95, "Can't play anymore"},
-        {"buttonKickBall", false, 1, 10, "Do you want to buy Kick Ball for 500"},
-        {"buttonKickBall", true, 1, 10, "Wake me up"},
-        {"buttonKickBall", true, 0, 96, "Can't play anymore"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + c.message);
-        engine::Prefs::DeleteKey(std::string(Constants::KICK_BALL) + "unlocked");
-        if (c.bought) Buy(Constants::KICK_BALL);
-        engine::Prefs::SetInt(Constants::IS_SLEEPING, c.sleeping);
-        engine::Prefs::SetFloat(Constants::PLAYGROUNDROOM_ENERGY, c.energy);
-        Load(Constants::PLAYGROUNDROOM);
-        Press(c.button);
-        EXPECT_EQ(Message(), c.message);
-        Seconds(1.0f);
-        EXPECT_EQ(PetState(), Constants::IDLE);
-        EXPECT_FALSE(PlaygroundRoom::instance->brokenGlass->activeSelf());
-        EXPECT_EQ(Coins(), 100);
-    }
+    ExpectRefusals(Constants::PLAYGROUNDROOM, Constants::KICK_BALL, Constants::PLAYGROUNDROOM_ENERGY,
+                   {
+                       {"buttonKick", true, 1, 10, "Wake me up"},
+                       {"buttonKick", true, 0, 95, ""},
+                       {"buttonRopeJump", true, 1, 10, "Wake me up"},
+                       {"buttonRopeJump", true, 0, 99, ""},
+                       {"buttonHulaHoop", true, 1, 10, "Wake me up"},
+                       {"buttonHulaHoop", true, 0, 95, "Can't play anymore"},
+                       {"buttonKickBall", false, 1, 10, "Do you want to buy Kick Ball for 500"},
+                       {"buttonKickBall", true, 1, 10, "Wake me up"},
+                       {"buttonKickBall", true, 0, 96, "Can't play anymore"},
+                   },
+                   [] { EXPECT_FALSE(PlaygroundRoom::instance->brokenGlass->activeSelf()); });
 }
 
 TEST_F(PlaygroundRoomTest, TheHulaHoopPaysAfterItsSongWithTheRoomMusicSilentMeanwhile) {

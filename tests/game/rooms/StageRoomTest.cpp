@@ -12,33 +12,15 @@ using test::ActivityRoomFixture;
 using StageRoomTest = ActivityRoomFixture;
 
 TEST_F(StageRoomTest, RefusalsComeBeforeAShow) {
-    struct Case {
-        const char* button;
-        bool bought;
-        int sleeping;
-        float energy;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"buttonInstrument", false, 1, 10, "Do you want to buy Piano for 500"},
-        {"buttonInstrument", true, 1, 10, "Wake me up"},
-        {"buttonInstrument", true, 0, 95, "Can't play piano anymore"},
-        {"buttonDance", false, 1, 10, "Wake me up"},
-        {"buttonDance", false, 0, 98, "Can't dance anymore"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + c.message);
-        engine::Prefs::DeleteKey(std::string(Constants::PIANO) + "unlocked");
-        if (c.bought) Buy(Constants::PIANO);
-        engine::Prefs::SetInt(Constants::IS_SLEEPING, c.sleeping);
-        engine::Prefs::SetFloat(Constants::STAGEROOM_ENERGY, c.energy);
-        Load(Constants::STAGEROOM);
-        Press(c.button);
-        EXPECT_EQ(Message(), c.message);
-        Seconds(1.0f);
-        EXPECT_EQ(PetState(), Constants::IDLE);
-        EXPECT_FALSE(StageRoom::instance->piano->activeSelf());
-    }
+    ExpectRefusals(Constants::STAGEROOM, Constants::PIANO, Constants::STAGEROOM_ENERGY,
+                   {
+                       {"buttonInstrument", false, 1, 10, "Do you want to buy Piano for 500"},
+                       {"buttonInstrument", true, 1, 10, "Wake me up"},
+                       {"buttonInstrument", true, 0, 95, "Can't play piano anymore"},
+                       {"buttonDance", false, 1, 10, "Wake me up"},
+                       {"buttonDance", false, 0, 98, "Can't dance anymore"},
+                   },
+                   [] { EXPECT_FALSE(StageRoom::instance->piano->activeSelf()); });
 }
 
 TEST_F(StageRoomTest, AShowPaysNearTheEndOfItsMusicAndPutsThePetBack) {
