@@ -87,6 +87,7 @@ class CharacterController : public engine::Component, public engine::IStateSourc
     engine::Transform* fartTransform = nullptr;      // where and how turned a fart cloud starts
     engine::Transform* coinStartPosition = nullptr;  // the chest, where performance coins fly from
 
+    using SoundRole = LazyClip SharedClips::*;
     using ObjectField = engine::GameObject* CharacterController::*;
     struct NamedField {
         const char* name;  // also the name of its object on the rig
@@ -116,6 +117,43 @@ class CharacterController : public engine::Component, public engine::IStateSourc
     // furniture window is closed.
     void On_Fart();
 
+    // Performances (game/characters/Performances.cpp): each handler is a toggle; the paid ones ask to be
+    // bought first, a sleeping pet answers "Wake me up", and the ones with music silence the room's.
+    void On_Trumpet();
+    void On_Harp();
+    void On_Flute();
+    void On_Guitar();
+    void On_Piano();
+    void On_Drum1();
+    void On_Drum2();
+    void On_Mixer();
+    void On_Ukulele();
+    void On_Xylophone();
+    void On_BluesHarp();
+    void On_Harmonica();
+    void On_Violin();
+    void On_Synthesizer();
+    void On_Saxophone();
+    void On_Shaker();
+    void On_Dance1();
+    void On_Dance2();
+    // Adds 10 to 19 stage energy.
+    void GiveEnergyForInstruments();
+
+    // One row of the performance family: its state, what must be bought, its music and when it starts.
+    struct Performance {
+        const char* handler;    // the operation's name, as scene bindings call it
+        const char* animation;  // the trigger and the state it leads to
+        const char* purchase;   // null: free
+        SoundRole music;        // null: no music of its own, the room's plays on
+        float musicDelay;
+        bool firesAnimation = true;  // the grown-up's piano only plays its tune (the stage seats it)
+    };
+    // The family as this pet plays it (the grown-up's piano differs from the baby's).
+    static const std::array<Performance, 18>& PerformancesOf(TouchGate::Pet pet);
+    // Calls the handler of that name; false for an unknown name.
+    bool Perform(std::string_view handler);
+
   protected:
     // Takes the animator and the source, registers the clip-event operations, hides instruments and
     // props; false for the stage this controller does not serve (its object is then switched off).
@@ -131,7 +169,6 @@ class CharacterController : public engine::Component, public engine::IStateSourc
     // Whether this clip name is the one sleep sound that loops.
     virtual bool LoopsSound(const std::string& clipName) const = 0;
     // A head tap: short punches, and the given fall on every fourth counted tap.
-    using SoundRole = LazyClip SharedClips::*;
     void CountHeadTap(const char* punch, SoundRole punchSound, const char* fall, SoundRole fallSound);
     // Fires the reaction and plays its shared sound with no delay.
     void React(const char* animation, SoundRole sound);
@@ -146,6 +183,7 @@ class CharacterController : public engine::Component, public engine::IStateSourc
     engine::Task PlaySoundAfter(std::shared_ptr<engine::AudioClip> clip, float delay);
     engine::Task HoldAnimation();
     void FinishPerformance();
+    void Toggle(const Performance& row);
 };
 
 }  // namespace game

@@ -25,6 +25,8 @@ const std::vector<PurchaseItem>& PurchaseItems::All() {
             {C::POTION_ENERGY, POTION_PRICE, C::KITCHENROOM, "potionEnergyButton"},
             {C::POTION_MAX, MAX_POTION_PRICE, C::KITCHENROOM, "potionMaxButton"},
             {C::PIANO, ACTIVITY_PRICE, C::STAGEROOM, nullptr},
+            {"Drum1", ACTIVITY_PRICE, C::STAGEROOM, nullptr},
+            {C::DANCE_1, ACTIVITY_PRICE, C::STAGEROOM, nullptr},
             {C::PUSHUPS, ACTIVITY_PRICE, C::GYMROOM, nullptr},
             {C::KICK_BALL, ACTIVITY_PRICE, C::PLAYGROUNDROOM, nullptr},
         };

@@ -1,6 +1,6 @@
 #pragma once
-// The nine things the room HUD sells for coins: the rooms for sale (from the room table), the kitchen's
-// three potions and one activity in each grown-up room. The scene column says in which room's HUD an item
+// What the room HUD sells for coins: the rooms for sale (from the room table), the kitchen's three
+// potions, an activity in each grown-up room and the stage's drum and first dance. The scene column says in which room's HUD an item
 // is on the list; the rooms are on it everywhere.
 
 #include <string>

@@ -159,9 +159,10 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     void OnButton_MoreApps();
     void OnButton_PrivacyPolicy();
 
-    bool IsBought(const std::string& itemName) const;
+    bool IsBought(const std::string& itemName) const override;
     int GetItemPrice(const std::string& itemName) const;
-    void ShowItemPurchasePanel(const std::string& itemName, bool yesNo, const std::string& optionalMessage);
+    void ShowItemPurchasePanel(const std::string& itemName, bool yesNo,
+                               const std::string& optionalMessage) override;
     void Buy(const std::string& itemName);
     void ItemPurchased(const std::string& itemName);
     void RemoveLocks();
