@@ -52,15 +52,17 @@ std::string StepKind(const json& step) {
 }
 
 constexpr const char* BUILT_IN_STEPS[] = {
-    "load",         "advance",      "press",      "tap",          "swipe",        "drag",
-    "touch",        "key",          "clock",      "clockAdvance", "pauseApp",     "resumeApp",
-    "restart",      "setPref",      "deletePref", "expectPref",   "expectNoPref", "expectScene",
-    "expectActive", "expectAbsent", "expectText", "expectState",  "screenshot",   "log"};
+    "load",       "advance",     "press",      "tap",          "swipe",       "drag",         "touch",
+    "hold",       "key",         "clock",      "clockAdvance", "pauseApp",    "resumeApp",    "restart",
+    "setPref",    "deletePref",  "expectPref", "expectNoPref", "expectScene", "expectActive", "expectAbsent",
+    "expectText", "expectState", "screenshot", "log"};
 
 // Longest a script waits, in real time, for a scene being prepared in the background.
 constexpr auto MAX_LOAD_WAIT = std::chrono::seconds(20);
 // Larger scripts are refused before reading: no real script comes near.
 constexpr std::uintmax_t MAX_SCRIPT_BYTES = 4u << 20;
+// Longest a finger may rest on an object in one hold step.
+constexpr double MAX_HOLD_SECONDS = 60.0;
 // Furthest a touch may lie outside the screen, in pixels.
 constexpr double MAX_TOUCH_PIXELS = 100000.0;
 
@@ -227,6 +229,19 @@ std::string ScriptRunner::RunStep(const json& stepObject) {
         if (!point) return error;
         input.QueueTouch(0, TouchPhase::Began, *point);
         Advance(2);
+        input.QueueTouch(0, TouchPhase::Ended, *point);
+        Advance(1);
+        return {};
+    }
+    if (kind == "hold") {
+        const double seconds =
+            step::Number(step::Field(arg, "seconds", "hold"), "hold", 0.0, MAX_HOLD_SECONDS);
+        GameObject* object = FindUnique(step::Field(arg, "object", "hold").get<std::string>(), false, error);
+        if (!object) return error;
+        auto point = ScreenPointOf(*object, error);
+        if (!point) return error;
+        input.QueueTouch(0, TouchPhase::Began, *point);
+        Advance(std::max(1, static_cast<int>(std::lround(seconds / STEP))));
         input.QueueTouch(0, TouchPhase::Ended, *point);
         Advance(1);
         return {};

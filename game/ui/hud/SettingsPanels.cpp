@@ -1,5 +1,6 @@
 #include "game/ui/hud/SettingsPanels.h"
 
+#include <functional>
 #include <tuple>
 
 #include "engine/assets/AssetRegistry.h"
@@ -11,6 +12,7 @@
 #include "game/frame/Constants.h"
 #include "game/frame/TouchGate.h"
 #include "game/services/RateMe.h"
+#include "game/ui/ParentalGate.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/HudKit.h"
 
@@ -47,6 +49,7 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
         Vector2 position;
         void (UIButtonHandler::*action)();
         GameObject* UIButtonHandler::*field;
+        bool leavesTheGame = false;  // behind the grown-up's check
     };
     const Entry entries[] = {
         {"soundButton",
@@ -55,15 +58,18 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
          &UIButtonHandler::OnButton_Sound,
          &UIButtonHandler::soundButton},
         {"musicButton", "music_on", {0, 40}, &UIButtonHandler::OnButton_Music, &UIButtonHandler::musicButton},
-        {"buttonRate", "rate", {200, 40}, &UIButtonHandler::OnButton_Rate, nullptr},
-        {"buttonMoreApps", "more_apps", {-200, -200}, &UIButtonHandler::OnButton_MoreApps, nullptr},
+        {"buttonRate", "rate", {200, 40}, &UIButtonHandler::OnButton_Rate, nullptr, true},
+        {"buttonMoreApps", "more_apps", {-200, -200}, &UIButtonHandler::OnButton_MoreApps, nullptr, true},
         {"buttonInfo", "info", {0, -200}, &UIButtonHandler::OnButton_Info, nullptr},
         {"buttonExit", "exit", {200, -200}, &UIButtonHandler::OnButton_Exit, nullptr},
     };
+    ParentalGate& gate = ParentalGate::Create(canvas);
     for (const Entry& entry : entries) {
-        auto& button = engine::ui::CreateButton(
-            card, entry.name, hud::Art(std::string("ui/hud/") + entry.icon), Anchors::Center(), {170, 170},
-            entry.position, [&hud, action = entry.action] { (hud.*action)(); });
+        std::function<void()> press = [&hud, action = entry.action] { (hud.*action)(); };
+        if (entry.leavesTheGame) press = [&gate, press] { gate.Ask(press); };
+        auto& button =
+            engine::ui::CreateButton(card, entry.name, hud::Art(std::string("ui/hud/") + entry.icon),
+                                     Anchors::Center(), {170, 170}, entry.position, press);
         if (entry.field) hud.*(entry.field) = &button.gameObject();
     }
     Button(card, "buttonCloseSettings", "ui/hud/close", hud::HUD_BUTTON, {20, 20}, Anchors::TopRight(),

@@ -161,6 +161,8 @@ TEST_F(Runner, MalformedStepsAreBadInputNotFailedChecks) {
         {R"([{"advance": -1}])", "step 1: advance needs a number from 0 to 600, found -1"},
         {R"([{"advance": 1e9}])", "step 1: advance needs a number from 0 to 600, found 1000000000.0"},
         {R"([{"advance": "soon"}])", "step 1: advance needs a number from 0 to 600, found \"soon\""},
+        {R"([{"hold": {"object": "buttonGo", "seconds": -1}}])",
+         "step 1: hold needs a number from 0 to 60, found -1"},
         {R"([{"clockAdvance": 8.8e11}])",
          "step 1: clockAdvance needs a number from -3.15576e+09 to 3.15576e+09, found 880000000000.0"},
         {R"([{"clock": "9999-12-31T00:00:00"}, {"clockAdvance": 86400}])",

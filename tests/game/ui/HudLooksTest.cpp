@@ -191,8 +191,9 @@ TEST(HudLooks, RateAndMoreAppsFollowTheBuildsStore) {
         room.services.device = std::move(fakes.services.device);
         room.Load(Constants::LIVINGROOM);
         UIButtonHandler& hud = room.hud();
-        room.ButtonNamed("buttonRate")->onClick.Invoke();
-        room.ButtonNamed("buttonMoreApps")->onClick.Invoke();
+        // The buttons ask a grown-up first (the hub's tests hold the lock); here the operations behind them.
+        hud.OnButton_Rate();
+        hud.OnButton_MoreApps();
         EXPECT_EQ(fakes.links->OpenedAddresses(), c.opened);
         EXPECT_EQ(hud.channelName, "Lumi+Toy+Studio") << "the field keeps the address-safe name";
     }
