@@ -24,6 +24,7 @@ constexpr engine::Vector2 COUNT_SIZE{120, 70};
 void FoodUtils::Start() {
     BindInstance(instance);
     ownedFood.clear();
+    currentFoodPointer = 0;
     foodOnPosition = {};
     if (inventoryFoodList)
         for (const InventoryFood& row : inventoryFoodList->itemList)
@@ -36,21 +37,26 @@ void FoodUtils::Start() {
 }
 
 engine::Task FoodUtils::LayOutTable() {
+    // The arrows wait until the table is laid: paging half-way would point past the owned foods.
+    layingOut = true;
     co_await engine::WaitForEndOfFrame();
     if (buttonFoodShopNoMoreFood) buttonFoodShopNoMoreFood->SetActive(false);
-    const int n = std::min<int>(VISIBLE, static_cast<int>(ownedFood.size()));
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < VISIBLE && i < static_cast<int>(ownedFood.size()); ++i) {
         co_await engine::WaitForSeconds(LAYOUT_STEP_SECONDS);
+        if (ownedFood.empty()) break;
         engine::GameObject& item = CreateItem(currentFoodPointer, 0);
         ++currentFoodPointer;
         Slide(&item, 3 - i);
         foodOnPosition[2 - i] = &item;
     }
     --currentFoodPointer;
+    layingOut = false;
 }
 
 engine::GameObject& FoodUtils::CreateItem(int index, int fromAnchor) {
-    const InventoryFood& row = ownedFood[index];
+    // Callers keep the pointer in range; wrapping keeps a stray one on the owned foods.
+    const int owned = static_cast<int>(ownedFood.size());
+    const InventoryFood& row = ownedFood[static_cast<size_t>(((index % owned) + owned) % owned)];
     engine::GameObject& item = engine().Instantiate(
         foodItemTemplate, foodsParent ? &foodsParent->transform() : nullptr, row.foodName);
     if (engine::GameObject* anchor = foodPositions[fromAnchor])
@@ -92,7 +98,7 @@ int FoodUtils::IndexOfOwned(const std::string& foodName) const {
 
 void FoodUtils::OnButtonRightArrow() {
     const int owned = static_cast<int>(ownedFood.size());
-    if (owned <= VISIBLE) return;
+    if (owned <= VISIBLE || layingOut) return;
     for (int i = 0; i < VISIBLE; ++i) Slide(foodOnPosition[i], i);
     DestroyLater(foodOnPosition[0]);
     foodOnPosition[0] = foodOnPosition[1];
@@ -107,7 +113,7 @@ void FoodUtils::OnButtonRightArrow() {
 
 void FoodUtils::OnButtonLeftArrow() {
     const int owned = static_cast<int>(ownedFood.size());
-    if (owned <= VISIBLE) return;
+    if (owned <= VISIBLE || layingOut) return;
     for (int i = 0; i < VISIBLE; ++i) Slide(foodOnPosition[i], i + 2);
     DestroyLater(foodOnPosition[2]);
     foodOnPosition[2] = foodOnPosition[1];

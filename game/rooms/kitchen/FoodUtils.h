@@ -31,6 +31,7 @@ class FoodUtils : public engine::Component {
     std::vector<InventoryFood> ownedFood;
     int currentFoodPointer = 0;
     bool isLeftPressed = false;
+    bool layingOut = false;  // the first foods are still sliding onto the table
     std::array<engine::GameObject*, VISIBLE> foodOnPosition{};
 
     void Start() override;

@@ -131,6 +131,28 @@ TEST_F(KitchenTest, ArrowsPageThreeAtATime) {
     EXPECT_EQ(shown(), "Rusk Biscuit|Milk Bottle|Banana Jar|");  // wraps from the first row to the last
 }
 
+// A child presses the arrows while the first foods are still sliding in: the table still ends with three
+// of the owned foods, each once, and paging goes on from there.
+TEST_F(KitchenTest, ArrowsPressedWhileTheTableIsLaidChangeNothing) {
+    Prefs::SetInt(C::XP_LEVEL, 400);
+    for (const char* name : {"Milk Bottle", "Rusk Biscuit", "Apple Jar", "Carrot Jar"})
+        Prefs::SetInt(name, 1);
+    Load(C::KITCHENROOM);
+    for (int i = 0; i < 12; ++i) {
+        Press(i % 2 ? "buttonLeftArrow" : "buttonRightArrow");
+        Seconds(0.1f);
+    }
+    Seconds(2.5f);
+    auto* table = game::FoodUtils::instance;
+    ASSERT_NE(table, nullptr);
+    std::string names;
+    for (auto* item : table->foodOnPosition) names += (item ? item->name : "-") + "|";
+    EXPECT_EQ(names, "Apple Jar|Rusk Biscuit|Milk Bottle|");
+    Press("buttonLeftArrow");
+    Seconds(2.5f);
+    EXPECT_EQ(table->foodOnPosition[0]->name, "Carrot Jar");
+}
+
 TEST_F(KitchenTest, FewerThanFourFoodsKeepTheArrowsStill) {
     Open(400, 50, {{"Apple", 1}, {"Banana", 1}, {"Carrot", 1}});
     const std::string before = game::FoodUtils::instance->foodOnPosition[0]->name;
