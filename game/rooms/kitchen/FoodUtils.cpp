@@ -121,9 +121,11 @@ void FoodUtils::CharacterAteFood(engine::GameObject& eatenFood) {
     if (!food) return;
     const int count = Food::Owned(food->foodName) - 1;
     engine::Prefs::SetInt(food->foodName, count);
+    ++food->bites;
+    const BiteStage stage = StageAfterBites(food->bites, count);
+    if (biteEffects) biteEffects->Bite(stage, count <= 0);
     if (count > 0) {
-        ++food->bites;
-        ShowBiteStage(eatenFood, food->spriteFood, StageAfterBites(food->bites, count));
+        ShowBiteStage(eatenFood, food->spriteFood, stage);
         if (auto* badge = eatenFood.GetComponent<FoodCountBadge>()) badge->Show(count);
     } else {
         const int ownedBefore = static_cast<int>(ownedFood.size());

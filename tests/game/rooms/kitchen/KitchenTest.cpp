@@ -8,6 +8,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
 #include "game/rooms/foodshop/FoodShop.h"
+#include "game/rooms/kitchen/FoodBiteEffects.h"
 #include "game/rooms/kitchen/FoodBiteStage.h"
 #include "game/rooms/kitchen/FoodUtils.h"
 #include "game/shop/Catalogues.h"
@@ -133,6 +134,33 @@ TEST_F(KitchenTest, TablePictureShowsTheBiteStage) {
         for (const game::BiteStage stage : {game::BiteStage::Bitten, game::BiteStage::AlmostGone})
             EXPECT_TRUE(engine::AssetRegistry::Get().HasSprite(game::StageSprite(row.spriteFood, stage)))
                 << row.spriteFood;
+}
+
+// Each bite bursts crumbs at the mouth; its "yum" sounds only with the sound switched on.
+TEST_F(KitchenTest, BiteCrumbsAndYumFollowTheSoundSwitch) {
+    for (const int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        TearDown();
+        SetUp();
+        Prefs::SetInt(C::SOUND, sound);
+        Open(400, 0, {{"Apple", 3}});
+        auto* effects = Object("foodCrumbs").GetComponent<game::FoodBiteEffects>();
+        ASSERT_NE(effects, nullptr);
+        EXPECT_EQ(effects->crumbs->particleCount(), 0);
+        Feed("Apple");
+        EXPECT_GT(effects->crumbs->particleCount(), 0);
+        EXPECT_EQ(effects->audioSource->isPlaying(), sound == 1);
+        Seconds(2.0f);
+        EXPECT_EQ(effects->crumbs->particleCount(), 0);  // they have fallen away
+    }
+    using game::BiteStage;
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::Bitten, false), "kitchen/yum1");
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::AlmostGone, false), "kitchen/yum2");
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::Whole, false), "kitchen/yum3");
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::AlmostGone, true), "kitchen/yum3");
+    for (const int n : {1, 2, 3})
+        EXPECT_GT(engine::AssetRegistry::Get().GetAudioClip("kitchen/yum" + std::to_string(n))->length(), 0.5)
+            << n;  // the real recipe, not the short silent stand-in
 }
 
 TEST_F(KitchenTest, DropAwayFromTheMouthUsesNothing) {
