@@ -51,6 +51,28 @@ foreach(svg IN LISTS LUMI_ART_SOURCES)
         COMMAND ${CMAKE_COMMAND} -E rename "${png}.part" "${png}")
 endforeach()
 
+# Bite stages: each food picture Food/<name> is also drawn bitten (Food/Bitten/<name>) and almost gone
+# (Food/AlmostGone/<name>), cut from the same drawing so the three always match.
+set(LUMI_BITE_TOOL ${CMAKE_SOURCE_DIR}/tools/bite_svg.py)
+file(GLOB LUMI_FOOD_SOURCES CONFIGURE_DEPENDS ${LUMI_ASSETS_SOURCE_DIR}/art/Food/*.svg)
+foreach(svg IN LISTS LUMI_FOOD_SOURCES)
+    get_filename_component(name "${svg}" NAME_WLE)
+    foreach(stage IN ITEMS 1 2)
+        if(stage EQUAL 1)
+            set(folder Bitten)
+        else()
+            set(folder AlmostGone)
+        endif()
+        set(png "${LUMI_ASSETS_BUILD_DIR}/art/Food/${folder}/${name}.png")
+        lumi_asset_command("${png}" "${svg}" "Drawing art/Food/${folder}/${name}.png"
+            COMMAND ${Python3_EXECUTABLE} ${LUMI_BITE_TOOL} ${stage} "${svg}" "${png}.svg"
+            COMMAND ${LUMI_RSVG_CONVERT} --format=png --output "${png}.part" "${png}.svg"
+            COMMAND ${CMAKE_COMMAND} -E rm -f "${png}.svg"
+            COMMAND ${CMAKE_COMMAND} -E rename "${png}.part" "${png}")
+        add_custom_command(OUTPUT "${png}" DEPENDS ${LUMI_BITE_TOOL} APPEND)
+    endforeach()
+endforeach()
+
 # Sounds: every assets/sounds/**/*.json recipe becomes <build>/assets/sounds/<same path>.wav.
 file(GLOB_RECURSE LUMI_SOUND_SOURCES CONFIGURE_DEPENDS ${LUMI_ASSETS_SOURCE_DIR}/sounds/*.json)
 foreach(recipe IN LISTS LUMI_SOUND_SOURCES)

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/AssetRegistry.h"
 #include "engine/motion/Tween.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UIFactory.h"
 #include "game/rooms/kitchen/Food.h"
+#include "game/rooms/kitchen/FoodBiteStage.h"
 #include "game/rooms/kitchen/FoodCountBadge.h"
 
 namespace game {
@@ -62,10 +61,7 @@ engine::GameObject& FoodUtils::CreateItem(int index, int fromAnchor) {
     if (engine::GameObject* anchor = foodPositions[fromAnchor])
         item.transform().SetPosition(anchor->transform().position());
     item.AddComponent<Food>().initializeFood(row);
-    const auto& children = item.transform().children();
-    if (children.size() > 1)
-        if (auto* picture = children[1]->gameObject().GetComponent<engine::SpriteRenderer>())
-            picture->sprite = engine::AssetRegistry::Get().GetSprite(row.spriteFood);
+    ShowBiteStage(item, row.spriteFood, BiteStage::Whole);
     if (auto* badge = item.GetComponent<FoodCountBadge>(); badge && countCanvas) {
         auto& text =
             engine::ui::CreateText(*countCanvas, row.foodName + "Count", "", COUNT_FONT,
@@ -131,7 +127,11 @@ void FoodUtils::CharacterAteFood(engine::GameObject& eatenFood) {
     if (!food) return;
     const int count = Food::Owned(food->foodName) - 1;
     engine::Prefs::SetInt(food->foodName, count);
+    ++food->bites;
+    const BiteStage stage = StageAfterBites(food->bites, count);
+    if (biteEffects) biteEffects->Bite(stage, count <= 0);
     if (count > 0) {
+        ShowBiteStage(eatenFood, food->spriteFood, stage);
         if (auto* badge = eatenFood.GetComponent<FoodCountBadge>()) badge->Show(count);
     } else {
         const int ownedBefore = static_cast<int>(ownedFood.size());

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "game/rooms/kitchen/FoodBiteEffects.h"
 #include "game/shop/InventoryFoodList.h"
 
 namespace game {
@@ -28,6 +29,7 @@ class FoodUtils : public engine::Component {
     engine::GameObject* countCanvas = nullptr;           // where the items' count texts live
     std::array<engine::GameObject*, 5> foodPositions{};  // entry left, left, middle, right, entry right
     engine::GameObject* buttonFoodShopNoMoreFood = nullptr;
+    FoodBiteEffects* biteEffects = nullptr;  // crumbs and "yum" at the mouth
     std::vector<InventoryFood> ownedFood;
     int currentFoodPointer = 0;
     bool isLeftPressed = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
+#include "game/rooms/kitchen/FoodBiteEffects.h"
 #include "game/rooms/kitchen/FoodColliderPosition.h"
 #include "game/rooms/kitchen/FoodCountBadge.h"
 #include "game/rooms/kitchen/FoodTouchFollower.h"
@@ -88,13 +89,17 @@ void BuildKitchenRoom(engine::Scene& scene, engine::GameObject& controller) {
 
     engine::GameObject& mouth = scene.CreateObject("MouthZone");
     mouth.transform().localPosition = MOUTH_ANCHOR;
-    AddTrigger(scene, FoodTouchFollower::COLLIDER, {}, MOUTH_SIZE, &mouth.transform())
-        .AddComponent<FoodColliderPosition>();
+    engine::GameObject& mouthZone =
+        AddTrigger(scene, FoodTouchFollower::COLLIDER, {}, MOUTH_SIZE, &mouth.transform());
+    mouthZone.AddComponent<FoodColliderPosition>();
+    FoodBiteEffects& biteEffects =
+        AddFoodBiteEffects(scene.CreateObject("foodCrumbs", &mouthZone.transform()), FOOD_ORDER + 1);
     kitchen.colliderRange = &AddTrigger(scene, FoodTouchFollower::RANGE, RANGE_SPOT, RANGE_SIZE);
 
     auto& utils = controller.AddComponent<FoodUtils>();
     utils.inventoryFoodList = &Catalogues::Get().food;
     utils.foodItemTemplate = FoodItemTemplate();
+    utils.biteEffects = &biteEffects;
     utils.foodsParent = &scene.CreateObject("foods");
     const float xs[5] = {-ENTRY_X, -SLOT_X, 0.0f, SLOT_X, ENTRY_X};
     for (int i = 0; i < 5; ++i) {

@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "engine/assets/AssetRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
 #include "game/rooms/foodshop/FoodShop.h"
+#include "game/rooms/kitchen/FoodBiteEffects.h"
+#include "game/rooms/kitchen/FoodBiteStage.h"
 #include "game/rooms/kitchen/FoodUtils.h"
 #include "game/shop/Catalogues.h"
 #include "tests/game/minigames/MiniGameSceneFixture.h"
@@ -90,6 +94,73 @@ TEST_F(KitchenTest, LeaningAndRefusalAreTheGrownUpsOnly) {
         EXPECT_EQ(pet->CurrentStateName(0), grownUp ? C::REFUSES_TO_EAT : C::IDLE);
         EXPECT_EQ(Prefs::GetInt("Apple"), 1);
     }
+}
+
+TEST(BiteStage, FollowsTheBitesAndTheLastUnit) {
+    using game::BiteStage;
+    struct Case {
+        int bites, unitsLeft;
+        BiteStage stage;
+    };
+    for (const Case& c :
+         {Case{0, 5, BiteStage::Whole}, Case{0, 1, BiteStage::Whole}, Case{1, 4, BiteStage::Bitten},
+          Case{2, 3, BiteStage::AlmostGone}, Case{3, 2, BiteStage::Whole}, Case{4, 1, BiteStage::AlmostGone},
+          Case{1, 1, BiteStage::AlmostGone}}) {
+        SCOPED_TRACE(testing::Message() << c.bites << " bites, " << c.unitsLeft << " left");
+        EXPECT_EQ(game::StageAfterBites(c.bites, c.unitsLeft), c.stage);
+    }
+    EXPECT_EQ(game::StageSprite("Food/Milk Bottle", BiteStage::Whole), "Food/Milk Bottle");
+    EXPECT_EQ(game::StageSprite("Food/Milk Bottle", BiteStage::Bitten), "Food/Bitten/Milk Bottle");
+    EXPECT_EQ(game::StageSprite("Food/Apple", BiteStage::AlmostGone), "Food/AlmostGone/Apple");
+}
+
+// Bites fed by real drags step the table item's picture; every stage picture is a real drawing.
+TEST_F(KitchenTest, TablePictureShowsTheBiteStage) {
+    Open(400, 0, {{"Apple", 4}});
+    auto picture = [&] {
+        return Object("Apple").transform().children()[1]->gameObject().GetComponent<engine::SpriteRenderer>();
+    };
+    for (const char* expected :
+         {"Food/Apple", "Food/Bitten/Apple", "Food/AlmostGone/Apple", "Food/AlmostGone/Apple"}) {
+        SCOPED_TRACE(expected);
+        ASSERT_NE(picture()->sprite, nullptr);
+        EXPECT_EQ(picture()->sprite->name, expected);
+        Prefs::SetFloat(C::KITCHENROOM_ENERGY, 0);
+        Feed("Apple");
+        Seconds(1.5f);
+    }
+    EXPECT_EQ(Prefs::GetInt("Apple"), 0);
+    for (const game::InventoryFood& row : game::Catalogues::Get().food.itemList)
+        for (const game::BiteStage stage : {game::BiteStage::Bitten, game::BiteStage::AlmostGone})
+            EXPECT_TRUE(engine::AssetRegistry::Get().HasSprite(game::StageSprite(row.spriteFood, stage)))
+                << row.spriteFood;
+}
+
+// Each bite bursts crumbs at the mouth; its "yum" sounds only with the sound switched on.
+TEST_F(KitchenTest, BiteCrumbsAndYumFollowTheSoundSwitch) {
+    for (const int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        TearDown();
+        SetUp();
+        Prefs::SetInt(C::SOUND, sound);
+        Open(400, 0, {{"Apple", 3}});
+        auto* effects = Object("foodCrumbs").GetComponent<game::FoodBiteEffects>();
+        ASSERT_NE(effects, nullptr);
+        EXPECT_EQ(effects->crumbs->particleCount(), 0);
+        Feed("Apple");
+        EXPECT_GT(effects->crumbs->particleCount(), 0);
+        EXPECT_EQ(effects->audioSource->isPlaying(), sound == 1);
+        Seconds(2.0f);
+        EXPECT_EQ(effects->crumbs->particleCount(), 0);  // they have fallen away
+    }
+    using game::BiteStage;
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::Bitten, false), "kitchen/yum1");
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::AlmostGone, false), "kitchen/yum2");
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::Whole, false), "kitchen/yum3");
+    EXPECT_STREQ(game::FoodBiteEffects::YumClip(BiteStage::AlmostGone, true), "kitchen/yum3");
+    for (const int n : {1, 2, 3})
+        EXPECT_GT(engine::AssetRegistry::Get().GetAudioClip("kitchen/yum" + std::to_string(n))->length(), 0.5)
+            << n;  // the real recipe, not the short silent stand-in
 }
 
 TEST_F(KitchenTest, DropAwayFromTheMouthUsesNothing) {
