@@ -1,5 +1,9 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ScreenEdgeWalls.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
@@ -31,6 +35,11 @@ constexpr Vector3 BABY_IN_TUB{0.0f, -4.9f, 0};
 constexpr Vector3 SHOWER_HEAD_REST{1.9f, 5.0f, 0};
 constexpr Vector3 SPONGE_REST{-3.3f, 1.6f, 0};
 constexpr Vector3 TOWEL_REST{3.1f, -1.5f, 0};
+// The ball rests on the floor beside the pets, a little nearer the camera so a finger on it takes
+// the ball and does not tickle a pet behind it.
+constexpr Vector3 BALL_REST{2.3f, -5.7f, -1.0f};
+constexpr float BALL_RADIUS = 0.6f;
+constexpr float FLOOR_Y = -6.3f;  // where the ball lands: on the bath mat
 constexpr int CORNER_ORDER = 5;
 constexpr int TUB_ORDER = 30;
 constexpr float PATCH_SIZE = 0.9f;  // world units across a patch's touch box
@@ -76,6 +85,27 @@ engine::ParticleSystem& Splash(engine::Scene& scene, std::string name, Vector3 a
     return splash;
 }
 
+// The throwable ball and what keeps it in the room: the floor and the screen's sides.
+engine::GameObject& AddBall(engine::Scene& scene) {
+    engine::GameObject& ball = props::HeldProp(scene, "Ball", "bathroom/ball", BALL_REST, "", false);
+    auto& body = ball.AddComponent<engine::Rigidbody2D>();
+    body.continuous = true;
+    body.drag = 0.8f;  // a rubber ball on a wet floor soon rolls to a stop
+    body.angularDrag = 2.0f;
+    auto& circle = ball.AddComponent<engine::CircleCollider2D>();
+    circle.radius = BALL_RADIUS;
+    circle.material = {0.4f, 0.6f};
+    auto& thrower = ball.AddComponent<GizmoTouchFollower>();
+    thrower.Gizmo = gizmo::Ball;
+    thrower.rigid = &body;
+
+    engine::GameObject& floor = scene.CreateObject("BallFloor");
+    floor.transform().localPosition = {0, FLOOR_Y - 0.5f, 0};
+    floor.AddComponent<engine::BoxCollider2D>().size = {60.0f, 1.0f};
+    scene.CreateObject("BallWalls").AddComponent<engine::ScreenEdgeWalls>();
+    return ball;
+}
+
 }  // namespace
 
 void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
@@ -99,7 +129,9 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.shower->gameObject().SetActive(false);
 
     room.bathroomFurniture = {&props::Picture(scene, "Sink", SINK, {-3.3f, -1.25f, 0}).gameObject(),
-                              &props::Picture(scene, "BathMat", BATH_MAT, {0.0f, -6.1f, 0}).gameObject()};
+                              &props::Picture(scene, "BathMat", BATH_MAT, {0.0f, -6.1f, 0}).gameObject(),
+                              // Put away in the shower corner, where the sponge and towel have the room.
+                              &AddBall(scene)};
 
     // The tub; its first child's first child is the front side shown over the pet in the shower.
     engine::SpriteRenderer& tub = props::Picture(scene, "bathtubObject", "bathroom/bathtub", TUB_IN_ROOM,

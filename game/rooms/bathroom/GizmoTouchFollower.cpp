@@ -1,13 +1,17 @@
 #include "game/rooms/bathroom/GizmoTouchFollower.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/CharacterBaby.h"
+#include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
+#include "game/progression/Wallet.h"
 #include "game/rooms/RoomRewards.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/rooms/bathroom/ShowerTouchFollower.h"
@@ -40,11 +44,29 @@ void GizmoTouchFollower::Start() {
 
 void GizmoTouchFollower::Update() {
     timeSincePlayed += time().deltaTime;
-    if (Gizmo == gizmo::Ball && rigid && !drag_.held()) {
-        const engine::Vector2 v = rigid->velocity();
-        rigid->SetVelocity({v.x, v.y - extraGravity * time().deltaTime});
-    }
     drag_.Follow(input(), box, *this);
+}
+
+void GizmoTouchFollower::FixedUpdate() {
+    if (Gizmo != gizmo::Ball || !rigid || drag_.held()) return;
+    const engine::Vector2 v = rigid->velocity();
+    rigid->SetVelocity({v.x, v.y - extraGravity * time().fixedDeltaTime});
+}
+
+void GizmoTouchFollower::OnCollisionEnter2D(const engine::Collision2D& /*collision*/) {
+    if (Gizmo != gizmo::Ball || timeSincePlayed <= BALL_SOUND_GAP) return;
+    engine::Random& random = engine().random();
+    if (RoomRewards::SoundOn() && _audioSource) {
+        const float speed = rigid ? rigid->velocity().Length() : 0.0f;
+        _audioSource->pitch = random.Range(BALL_MIN_PITCH, BALL_MAX_PITCH);
+        _audioSource->volume =
+            std::clamp(std::pow(volumeLevel, speed) / 10.0f, BALL_MIN_VOLUME, BALL_MAX_VOLUME);
+        if (AudioManager::instance) _audioSource->PlayOneShot(AudioManager::instance->clips.ballHit.get());
+    }
+    timeSincePlayed = 0;
+    if (RoomRewards::Between(random, 0, BALL_LUCK_DRAWS - 1) != BALL_LUCKY_DRAW) return;
+    if (Wallet::instance) Wallet::instance->IncreaseCoins(1, trans);
+    RoomRewards::Experience(1);
 }
 
 void GizmoTouchFollower::TouchBegan(engine::Vector2 screen) {
@@ -54,6 +76,9 @@ void GizmoTouchFollower::TouchBegan(engine::Vector2 screen) {
         if (!camera) return;
         gameObjectSreenPoint = camera->WorldToScreenPoint(trans->position());
         mousePreviousLocation = ScreenAtDepth(screen, gameObjectSreenPoint.z);
+        force = {};
+        // The finger carries the ball: no falling or bouncing while it is held.
+        if (rigid) rigid->SetKinematic(true);
         return;
     }
     SetBabySpongeFlag(true);
@@ -82,7 +107,10 @@ void GizmoTouchFollower::Dragged(engine::Vector2 screen) {
 void GizmoTouchFollower::TouchEnded() {
     if (Gizmo == gizmo::Ball) {
         if (force.Length() > topSpeed) force = force * (topSpeed / force.Length());
-        if (rigid) rigid->SetVelocity({force.x, force.y});
+        if (rigid) {
+            rigid->SetKinematic(false);
+            rigid->SetVelocity({force.x, force.y});
+        }
         RoomRewards::EnergyWithGauge(
             C::LIVINGROOM_ENERGY,
             static_cast<float>(RoomRewards::Between(engine().random(), BALL_ENERGY_MIN, BALL_ENERGY_MAX)));

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Task.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 #include "game/rooms/FingerDrag.h"
@@ -19,6 +20,10 @@ class GizmoTouchFollower : public engine::Component {
     static constexpr float RETURN_SPEED = 50.0f;
     static constexpr float STARS_SECONDS = 3.0f;
     static constexpr int BALL_ENERGY_MIN = 1, BALL_ENERGY_MAX = 2;
+    static constexpr float BALL_SOUND_GAP = 0.15f;  // seconds between two bounce sounds
+    static constexpr float BALL_MIN_VOLUME = 0.2f, BALL_MAX_VOLUME = 0.8f;
+    static constexpr float BALL_MIN_PITCH = 0.85f, BALL_MAX_PITCH = 1.15f;
+    static constexpr int BALL_LUCK_DRAWS = 40, BALL_LUCKY_DRAW = 7;  // one bounce in 40 pays a coin
 
     gizmo Gizmo = gizmo::Sponge;
     engine::ParticleSystem* Stars = nullptr;
@@ -40,6 +45,8 @@ class GizmoTouchFollower : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     void TouchBegan(engine::Vector2 screen);
     void Dragged(engine::Vector2 screen);
