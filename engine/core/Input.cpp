@@ -63,8 +63,11 @@ void Input::BeginFrame() {
     up_.fill(false);
 
     // One begin or end per finger per frame: a finger's later events wait for the next frame, in order.
-    std::vector<int> deferred;
-    std::deque<PendingTouch> later;
+    // Scratch lists kept between frames so a quiet frame allocates nothing.
+    std::vector<int>& deferred = deferredFingers_;
+    std::vector<PendingTouch>& later = laterTouches_;
+    deferred.clear();
+    later.clear();
     for (const PendingTouch& p : pendingTouches_) {
         if (std::find(deferred.begin(), deferred.end(), p.fingerId) != deferred.end()) {
             later.push_back(p);
@@ -92,7 +95,7 @@ void Input::BeginFrame() {
             }
         }
     }
-    pendingTouches_ = std::move(later);
+    pendingTouches_.swap(later);
 
     while (!pendingKeys_.empty()) {
         auto [key, down] = pendingKeys_.front();

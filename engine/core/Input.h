@@ -122,7 +122,9 @@ class Input {
     static size_t Index(Key key) { return static_cast<size_t>(key); }
 
     std::vector<Touch> touches_;
-    std::deque<PendingTouch> pendingTouches_;
+    std::vector<PendingTouch> pendingTouches_;
+    std::vector<PendingTouch> laterTouches_;
+    std::vector<int> deferredFingers_;
     std::deque<std::pair<Key, bool>> pendingKeys_;
     static constexpr size_t KEY_COUNT = static_cast<size_t>(Key::Count);
     std::array<bool, KEY_COUNT> held_{}, down_{}, up_{};

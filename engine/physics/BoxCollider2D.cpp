@@ -4,14 +4,13 @@
 
 namespace engine {
 
-ShapeGeometry2D BoxCollider2D::LocalGeometry() const {
-    ShapeGeometry2D g;
-    g.kind = ShapeGeometry2D::Kind::Polygons;
+void BoxCollider2D::FillLocalGeometry(ShapeGeometry2D& out) const {
     const float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
-    if (hx <= 0.0f || hy <= 0.0f) return g;
-    g.polygons.push_back({offset + Vector2{-hx, -hy}, offset + Vector2{hx, -hy}, offset + Vector2{hx, hy},
-                          offset + Vector2{-hx, hy}});
-    return g;
+    const bool flat = hx <= 0.0f || hy <= 0.0f;
+    out.Reset(ShapeGeometry2D::Kind::Polygons, flat ? 0 : 1);
+    if (flat) return;
+    out.polygons[0].assign({offset + Vector2{-hx, -hy}, offset + Vector2{hx, -hy}, offset + Vector2{hx, hy},
+                            offset + Vector2{-hx, hy}});
 }
 
 }  // namespace engine

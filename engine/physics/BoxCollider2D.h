@@ -9,7 +9,7 @@ class BoxCollider2D : public Collider2D {
   public:
     Vector2 size{1.0f, 1.0f};
 
-    ShapeGeometry2D LocalGeometry() const override;
+    void FillLocalGeometry(ShapeGeometry2D& out) const override;
 };
 
 }  // namespace engine

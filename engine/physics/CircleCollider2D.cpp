@@ -4,12 +4,10 @@
 
 namespace engine {
 
-ShapeGeometry2D CircleCollider2D::LocalGeometry() const {
-    ShapeGeometry2D g;
-    g.kind = ShapeGeometry2D::Kind::Circle;
-    g.center = offset;
-    g.radius = std::fabs(radius);
-    return g;
+void CircleCollider2D::FillLocalGeometry(ShapeGeometry2D& out) const {
+    out.Reset(ShapeGeometry2D::Kind::Circle);
+    out.center = offset;
+    out.radius = std::fabs(radius);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class CircleCollider2D : public Collider2D {
   public:
     float radius = 0.5f;
 
-    ShapeGeometry2D LocalGeometry() const override;
+    void FillLocalGeometry(ShapeGeometry2D& out) const override;
 };
 
 }  // namespace engine

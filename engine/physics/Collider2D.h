@@ -36,7 +36,13 @@ class Collider2D : public Component {
     bool IsTouching(const Collider2D& other) const;
 
     // The outline in the object's own space, before its transform (offset included).
-    virtual ShapeGeometry2D LocalGeometry() const = 0;
+    ShapeGeometry2D LocalGeometry() const {
+        ShapeGeometry2D g;
+        FillLocalGeometry(g);
+        return g;
+    }
+    // The same into out, reusing its storage: the physics sync calls it every step.
+    virtual void FillLocalGeometry(ShapeGeometry2D& out) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,6 +56,9 @@ class Collider2D : public Component {
     BodyId2D shapeBody_ = NO_BODY_2D;
     BodyId2D ownBody_ = NO_BODY_2D;  // the static body of a collider without a rigidbody
     ShapeDef2D appliedDef_;
+    // Each step's outline is built here, in lists sized for this collider, so a step allocates nothing.
+    ShapeGeometry2D syncLocal_;
+    ShapeDef2D syncDef_;
     Handle<Rigidbody2D> attached_;
     Vector2 ownPosition_;
     float ownRotation_ = 0.0f;

@@ -2,12 +2,9 @@
 
 namespace engine {
 
-ShapeGeometry2D EdgeCollider2D::LocalGeometry() const {
-    ShapeGeometry2D g;
-    g.kind = ShapeGeometry2D::Kind::Edges;
-    g.chain.reserve(points.size());
-    for (Vector2 p : points) g.chain.push_back(p + offset);
-    return g;
+void EdgeCollider2D::FillLocalGeometry(ShapeGeometry2D& out) const {
+    out.Reset(ShapeGeometry2D::Kind::Edges);
+    for (Vector2 p : points) out.chain.push_back(p + offset);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class EdgeCollider2D : public Collider2D {
   public:
     std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 
-    ShapeGeometry2D LocalGeometry() const override;
+    void FillLocalGeometry(ShapeGeometry2D& out) const override;
 };
 
 }  // namespace engine

@@ -50,13 +50,23 @@ float MaxScale(const Transform& t) {
 
 // The collider's outline in its body's frame: the body object's position and rotation are the
 // body's pose, its scale is part of the outline.
-ShapeGeometry2D BodySpaceGeometry(const Collider2D& collider, const Transform& bodyTransform) {
+// local and out are the caller's scratch outlines, reused from step to step.
+void BodySpaceGeometry(const Collider2D& collider, const Transform& bodyTransform, ShapeGeometry2D& local,
+                       ShapeGeometry2D& out) {
     const Transform& own = collider.transform();
     const Vector3 scale = bodyTransform.lossyScale();
-    const ShapeGeometry2D local = collider.LocalGeometry();
-    if (&own == &bodyTransform)
-        return local.Mapped([&](Vector2 p) { return Vector2{p.x * scale.x, p.y * scale.y}; }, MaxScale(own));
-    return local.Mapped(
+    collider.FillLocalGeometry(local);
+    if (&own == &bodyTransform) {
+        local.MapInto(
+            out,
+            [&](Vector2 p) {
+                return Vector2{p.x * scale.x, p.y * scale.y};
+            },
+            MaxScale(own));
+        return;
+    }
+    local.MapInto(
+        out,
         [&](Vector2 p) {
             const Vector3 q = bodyTransform.InverseTransformPoint(own.TransformPoint(p));
             return Vector2{q.x * scale.x, q.y * scale.y};
@@ -271,8 +281,8 @@ void PhysicsSystem2D::SyncCollider(Collider2D& collider) {
     }
     collider.attached_ = rb;
 
-    ShapeDef2D def;
-    def.geometry = BodySpaceGeometry(collider, *bodyTransform);
+    ShapeDef2D& def = collider.syncDef_;
+    BodySpaceGeometry(collider, *bodyTransform, collider.syncLocal_, def.geometry);
     def.friction = collider.material.friction;
     def.restitution = collider.material.bounciness;
     def.density = collider.density;

@@ -4,17 +4,16 @@
 
 namespace engine {
 
-ShapeGeometry2D PolygonCollider2D::LocalGeometry() const {
+void PolygonCollider2D::FillLocalGeometry(ShapeGeometry2D& out) const {
     if (points != splitPoints_) {
         splitPoints_ = points;
         pieces_ = DecomposeConvex(points);
     }
-    ShapeGeometry2D g;
-    g.kind = ShapeGeometry2D::Kind::Polygons;
-    g.polygons = pieces_;
-    for (auto& piece : g.polygons)
-        for (Vector2& p : piece) p += offset;
-    return g;
+    out.Reset(ShapeGeometry2D::Kind::Polygons, pieces_.size());
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        out.polygons[i] = pieces_[i];
+        for (Vector2& p : out.polygons[i]) p += offset;
+    }
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class PolygonCollider2D : public Collider2D {
     // Corners in the object's space around the offset; fewer than three make no shape.
     std::vector<Vector2> points;
 
-    ShapeGeometry2D LocalGeometry() const override;
+    void FillLocalGeometry(ShapeGeometry2D& out) const override;
 
   private:
     // The split is kept until the points change.

@@ -20,18 +20,31 @@ struct ShapeGeometry2D {
     template <class F>
     ShapeGeometry2D Mapped(F&& map, float radiusScale) const {
         ShapeGeometry2D out;
+        MapInto(out, map, radiusScale);
+        return out;
+    }
+    // The same into out, reusing its lists (no allocation once they are large enough).
+    template <class F>
+    void MapInto(ShapeGeometry2D& out, F&& map, float radiusScale) const {
         out.kind = kind;
         out.center = map(center);
         out.radius = radius * radiusScale;
-        out.polygons.reserve(polygons.size());
-        for (const auto& piece : polygons) {
-            auto& mapped = out.polygons.emplace_back();
-            mapped.reserve(piece.size());
-            for (Vector2 p : piece) mapped.push_back(map(p));
+        out.polygons.resize(polygons.size());
+        for (size_t i = 0; i < polygons.size(); ++i) {
+            auto& mapped = out.polygons[i];
+            mapped.resize(polygons[i].size());
+            for (size_t k = 0; k < mapped.size(); ++k) mapped[k] = map(polygons[i][k]);
         }
-        out.chain.reserve(chain.size());
-        for (Vector2 p : chain) out.chain.push_back(map(p));
-        return out;
+        out.chain.resize(chain.size());
+        for (size_t k = 0; k < chain.size(); ++k) out.chain[k] = map(chain[k]);
+    }
+    // Starts an outline of the kind with that many (unfilled) pieces, keeping the lists' storage.
+    void Reset(Kind newKind, size_t pieceCount = 0) {
+        kind = newKind;
+        center = {};
+        radius = 0.0f;
+        polygons.resize(pieceCount);
+        chain.clear();
     }
     // Axis-aligned box around the outline.
     Rect Bounds() const;

@@ -96,12 +96,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // Undo the chain from the root down.
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-    Vector3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = Unapply(**it, p);
-    return p;
+    // Undo the chain from the root down (recursion: no list to allocate per call).
+    return Unapply(*this, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::position() const {
