@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "game/frame/LoadingOverlay.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/Engine.h"
 #include "engine/services/Services.h"
 #include "engine/services/Settings.h"
-#include "engine/scene/Engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the room HUD sells for coins: the rooms for sale (from the room table), the kitchen's three
-// potions, an activity in each grown-up room and the stage's drum and first dance. The scene column says in which room's HUD an item
-// is on the list; the rooms are on it everywhere.
+// potions, an activity in each grown-up room and the stage's drum and first dance. The scene column says in
+// which room's HUD an item is on the list; the rooms are on it everywhere.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/minigames/hub/MiniGames.h"
 
-#include "engine/services/Settings.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Settings.h"
 #include "game/frame/Constants.h"
 #include "game/minigames/hub/ScreenOrientation.h"
 #include "game/services/AdsManager.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/hub/ScreenOrientation.h"
 
-#include "engine/services/Services.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Services.h"
 
 namespace game {
 

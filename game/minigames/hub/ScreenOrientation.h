@@ -2,8 +2,8 @@
 // Turns the screen for a mini-game while its scene is loaded: the orientation is set when the component
 // starts and portrait comes back when it goes, wherever the player goes next.
 
-#include "engine/services/IDeviceService.h"
 #include "engine/scene/Component.h"
+#include "engine/services/IDeviceService.h"
 
 namespace engine {
 class Engine;

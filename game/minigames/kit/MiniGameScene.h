@@ -6,10 +6,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/services/IDeviceService.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/IDeviceService.h"
 #include "game/minigames/kit/MiniGameSwitches.h"
 
 namespace game::minigame {

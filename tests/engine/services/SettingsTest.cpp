@@ -54,7 +54,8 @@ struct BrokenField {
 TEST(SettingsFile, ErrorsNameTheFileAndTheField) {
     const BrokenField cases[] = {
         {"/app/productName", nullptr, "field 'app.productName' is missing"},
-        {"/store/selected", "Other_Store", "field 'store.selected' must be Google_Play, Amazon_Store or App_Store"},
+        {"/store/selected", "Other_Store",
+         "field 'store.selected' must be Google_Play, Amazon_Store or App_Store"},
         {"/app/publisherName", "", "field 'app.publisherName' must not be empty"},
         {"/ads/primary", 3, "field 'ads.primary' must be an object"},
         {"/ads/secondary/appKey", 42, "field 'ads.secondary.appKey' must be a string"},
