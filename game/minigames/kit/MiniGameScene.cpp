@@ -1,7 +1,6 @@
 #include "game/minigames/kit/MiniGameScene.h"
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/services/Services.h"
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"
 #include "game/frame/SceneKit.h"
@@ -19,11 +18,6 @@ Frame BuildFrame(engine::Scene& scene, engine::Color background) {
     camera->backgroundColor = background;
     AddMiniGameWallet(scene);
     return {AddCanvas(scene, "Canvas"), *camera};
-}
-
-void SetOrientation(engine::Engine& engine, engine::Orientation orientation) {
-    if (auto* services = engine.Service<engine::Services>(); services && services->device)
-        services->device->SetOrientation(orientation);
 }
 
 void LoadMenu(engine::Engine& engine) {

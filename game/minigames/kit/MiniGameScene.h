@@ -1,7 +1,7 @@
 #pragma once
 // What every mini-game scene shares beyond the registration's frame: the camera's colour, a wallet
-// without a counter (so the payout reaches the coins), the canvas, the screen orientation and the way
-// back to the menu.
+// without a counter (so the payout reaches the coins), the canvas and the way back to the menu (the
+// screen turns through ScreenOrientation).
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/IDeviceService.h"
 #include "game/minigames/kit/MiniGameSwitches.h"
 
 namespace game::minigame {
@@ -21,9 +20,6 @@ struct Frame {
 
 // Builds the common objects.
 Frame BuildFrame(engine::Scene& scene, engine::Color background);
-
-// Turns the screen through the device service (nothing happens without one).
-void SetOrientation(engine::Engine& engine, engine::Orientation orientation);
 
 // Every mini-game is left to the menu at once, without an overlay or an advertisement.
 void LoadMenu(engine::Engine& engine);

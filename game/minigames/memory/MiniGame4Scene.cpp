@@ -5,6 +5,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/frame/SceneKit.h"
+#include "game/minigames/hub/ScreenOrientation.h"
 #include "game/minigames/kit/MiniGameScene.h"
 #include "game/minigames/kit/MiniGameUI.h"
 #include "game/minigames/memory/MiniGame4GameManager.h"
@@ -135,7 +136,7 @@ void BuildInfoPanel(GameObject& canvas, MiniGame4UIManager& ui) {
 
 void BuildMiniGame4Scene(engine::Scene& scene) {
     // Turned before the panels are laid out, so the hidden ones are placed for the landscape screen too.
-    SetOrientation(scene.engine(), engine::Orientation::LandscapeLeft);
+    ScreenOrientation::Set(scene.engine(), engine::Orientation::LandscapeLeft);
     Frame frame = BuildFrame(scene, Color::Hex(0x8FD3C8));
     GameObject& canvas = frame.canvas;
     AddBackdrop(scene, ArtPath("background"));

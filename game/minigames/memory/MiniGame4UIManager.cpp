@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/minigames/hub/MiniGamePayout.h"
+#include "game/minigames/hub/ScreenOrientation.h"
 #include "game/minigames/kit/MiniGameScene.h"
 #include "game/minigames/memory/MiniGame4SoundManager.h"
 #include "game/services/AdsManager.h"
@@ -24,7 +25,7 @@ void MiniGame4UIManager::Awake() {
 }
 
 void MiniGame4UIManager::Start() {
-    minigame::SetOrientation(engine(), engine::Orientation::LandscapeLeft);
+    ScreenOrientation::Set(engine(), engine::Orientation::LandscapeLeft);
     if (auto* sound = MiniGame4SoundManager::instance) {
         sound->switches.Init();
         sound->switches.Show(toggleSound, toggleMusic);

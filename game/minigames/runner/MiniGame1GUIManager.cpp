@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Constants.h"
 #include "game/minigames/hub/MiniGamePayout.h"
+#include "game/minigames/hub/ScreenOrientation.h"
 #include "game/minigames/kit/MiniGameScene.h"
 #include "game/minigames/runner/MiniGame1LevelManager.h"
 #include "game/minigames/runner/MiniGame1MissionManager.h"
@@ -24,7 +25,7 @@ namespace game {
 using Save = MiniGame1SaveManager;
 
 void MiniGame1GUIManager::Start() {
-    minigame::SetOrientation(engine(), engine::Orientation::LandscapeLeft);
+    ScreenOrientation::Set(engine(), engine::Orientation::LandscapeLeft);
     UpdateUIText(Save::coinAmmount, Save::bestDistance);
     if (missionManager) missionManager->LoadData();
     UpdateShopPrices();

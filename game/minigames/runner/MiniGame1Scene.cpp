@@ -9,6 +9,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/minigames/hub/ScreenOrientation.h"
 #include "game/minigames/kit/CameraFit.h"
 #include "game/minigames/kit/MiniGameScene.h"
 #include "game/minigames/kit/MiniGameUI.h"
@@ -379,7 +380,7 @@ void AddMissions(GameObject& parent, MiniGame1MissionManager& manager) {
 
 void BuildMiniGame1Scene(engine::Scene& scene) {
     // Turned before anything is laid out, so the interface is placed for the landscape screen.
-    minigame::SetOrientation(scene.engine(), engine::Orientation::LandscapeLeft);
+    ScreenOrientation::Set(scene.engine(), engine::Orientation::LandscapeLeft);
     minigame::Frame frame = minigame::BuildFrame(scene, Color::Hex(0x2E7FB8));
     frame.camera.gameObject().AddComponent<CameraFit>().size = {19.2f, 10.8f};
     auto& assets = engine::AssetRegistry::Get();

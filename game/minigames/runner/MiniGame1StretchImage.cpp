@@ -4,12 +4,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/hub/ScreenOrientation.h"
 #include "game/minigames/kit/MiniGameScene.h"
 
 namespace game {
 
 void MiniGame1StretchImage::Start() {
-    minigame::SetOrientation(engine(), engine::Orientation::LandscapeLeft);
+    ScreenOrientation::Set(engine(), engine::Orientation::LandscapeLeft);
     auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>();
     engine::Camera* camera = engine::Camera::main();
     if (!renderer || !renderer->sprite || !camera) return;
