@@ -73,6 +73,21 @@ foreach(svg IN LISTS LUMI_FOOD_SOURCES)
     endforeach()
 endforeach()
 
+# Wardrobe body looks: the skins (the fur parts recoloured) and the clothes printed on the torso, arms
+# and legs, drawn from the grown-up's own parts so they keep its outlines (tools/wardrobe_looks.py).
+set(LUMI_LOOKS_TOOL ${CMAKE_SOURCE_DIR}/tools/wardrobe_looks.py)
+set(LUMI_LOOKS_PARTS ${LUMI_ASSETS_SOURCE_DIR}/art/characters/adult)
+file(GLOB LUMI_LOOKS_SOURCES CONFIGURE_DEPENDS ${LUMI_LOOKS_PARTS}/*.svg ${LUMI_LOOKS_PARTS}/*.sprite.json)
+set(LUMI_LOOKS_STAMP ${LUMI_ASSETS_BUILD_DIR}/art/Clothes/looks.stamp)
+add_custom_command(
+    OUTPUT "${LUMI_LOOKS_STAMP}"
+    COMMAND ${Python3_EXECUTABLE} ${LUMI_LOOKS_TOOL} --rsvg ${LUMI_RSVG_CONVERT} --parts ${LUMI_LOOKS_PARTS}
+            --out ${LUMI_ASSETS_BUILD_DIR}/art --stamp "${LUMI_LOOKS_STAMP}"
+    DEPENDS ${LUMI_LOOKS_TOOL} ${LUMI_LOOKS_SOURCES}
+    COMMENT "Drawing the wardrobe's skins and printed clothes"
+    VERBATIM)
+list(APPEND LUMI_ASSET_OUTPUTS "${LUMI_LOOKS_STAMP}")
+
 # Sounds: every assets/sounds/**/*.json recipe becomes <build>/assets/sounds/<same path>.wav.
 file(GLOB_RECURSE LUMI_SOUND_SOURCES CONFIGURE_DEPENDS ${LUMI_ASSETS_SOURCE_DIR}/sounds/*.json)
 foreach(recipe IN LISTS LUMI_SOUND_SOURCES)

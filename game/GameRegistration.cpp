@@ -22,6 +22,7 @@
 #include "game/scenes/RoomShell.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/scenes/SplashScene.h"
+#include "game/scenes/WardrobeScene.h"
 #include "game/shop/CatalogueLevelRewards.h"
 
 namespace game {
@@ -33,7 +34,6 @@ using C = Constants;
 // The scenes whose own contents come later, with the backdrop they show until then.
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
-        {C::WARDROBE, "rooms/bedroom"},
         {C::TUTORIAL, "rooms/living_room"},
     };
     return scenes;
@@ -55,6 +55,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterScene(scenes, C::MINI_GAME_5, BuildMiniGame5Scene);
     RegisterScene(scenes, C::PUZZLE, BuildPuzzleScene);
     RegisterScene(scenes, C::FOOD_SHOP, BuildFoodShopScene);
+    RegisterScene(scenes, C::WARDROBE, BuildWardrobeScene);
     // The levels map lists the furniture and wardrobe rows each level unlocks.
     engine.Provide<ILevelRewards>(&CatalogueLevelRewards::Shared());
     for (const auto& book : colouring::ColoringBookScenes())
@@ -73,6 +74,7 @@ void RegisterGame(engine::Engine& engine) {
         C::MINI_GAME_5, C::PUZZLE,      C::FOOD_SHOP};
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
+    build.emplace_back(C::WARDROBE);
     for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);
     for (const auto& book : colouring::ColoringBookScenes()) build.emplace_back(book.name);
     scenes.SetBuildList(std::move(build));

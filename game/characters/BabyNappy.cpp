@@ -1,11 +1,6 @@
 #include "game/characters/BabyNappy.h"
 
-#include "engine/animation/CutoutRig.h"
-#include "engine/assets/AssetRegistry.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "game/characters/CharacterBaby.h"
 #include "game/shop/Catalogues.h"
 #include "game/shop/WardrobeGroups.h"
 
@@ -34,15 +29,6 @@ int BabyNappy::Step(int delta) {
 std::string BabyNappy::SavedPicture() {
     const InventoryWardrobe* item = Catalogues::Get().wardrobe.Item(WardrobeGroups::PAMPERS, Saved());
     return item ? item->ResourcePath() : std::string();
-}
-
-void BabyNappy::Dress(CharacterBaby& baby) {
-    const std::string picture = SavedPicture();
-    if (picture.empty()) return;
-    auto* rig = baby.gameObject().GetComponentInChildren<engine::CutoutRig>(true);
-    engine::Transform* bone = rig ? rig->FindBone("Nappy") : nullptr;
-    auto* renderer = bone ? bone->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (renderer) renderer->sprite = engine::AssetRegistry::Get().GetSprite(picture);
 }
 
 }  // namespace game

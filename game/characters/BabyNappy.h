@@ -1,12 +1,10 @@
 #pragma once
 // The baby's nappy design: the saved index into the catalogue's "Pampers" group, stepped round on the
-// changing mat and worn in every room.
+// changing mat; the wardrobe (WardrobeUtils) puts it on in every room.
 
 #include <string>
 
 namespace game {
-
-class CharacterBaby;
 
 struct BabyNappy {
     BabyNappy() = delete;
@@ -19,8 +17,6 @@ struct BabyNappy {
     static int Step(int delta);
     // The picture of the saved design ("Clothes/Pampers/<name>"), empty without a catalogue.
     static std::string SavedPicture();
-    // Puts the saved design on the baby's nappy.
-    static void Dress(CharacterBaby& baby);
 };
 
 }  // namespace game

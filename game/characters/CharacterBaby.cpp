@@ -1,7 +1,6 @@
 #include "game/characters/CharacterBaby.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/characters/BabyNappy.h"
 #include "game/characters/SoundName.h"
 #include "game/frame/Constants.h"
 #include "game/frame/RoomHud.h"
@@ -16,7 +15,6 @@ void CharacterBaby::Start() {
     BindInstance(instance);
     DefineOperation("SplashWater", [this] { SplashWater(); });
     if (!StartCommon(false)) return;
-    BabyNappy::Dress(*this);
     if (!Rooms::Has(sceneName, &Room::babyBubbles) && bubblesBox) bubblesBox->SetActive(false);
 }
 

@@ -33,6 +33,7 @@
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/RoomStrip.h"
+#include "game/ui/wardrobe/WardrobeUtils.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {
@@ -53,6 +54,7 @@ inline void ResetGameGlobals() {
     game::LivingRoom::instance = nullptr;
     game::KitchenRoom::instance = nullptr;
     game::ToiletRoom::instance = nullptr;
+    game::WardrobeUtils::instance = nullptr;
     game::BrushingTeethRoom::instance = nullptr;
     game::BedRoom::instance = nullptr;
     game::GymRoom::instance = nullptr;

@@ -11,6 +11,7 @@
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/bathroom/ShowerTouchFollower.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/wardrobe/WardrobeUtils.h"
 
 namespace game {
 
@@ -74,6 +75,7 @@ engine::Task BathRoom::GrownUpShowerEntry() {
         body.localScale = {GROWN_UP_SHOWER_SCALE, GROWN_UP_SHOWER_SCALE, GROWN_UP_SHOWER_SCALE};
         if (pet->anim) pet->anim->SetBool(C::BATHROOM_IDLE, true);
     }
+    if (WardrobeUtils::instance) WardrobeUtils::instance->OutfitForRoom();
     isInShower = true;
     ArrangeShowerCorner();
 }
@@ -159,6 +161,7 @@ engine::Task BathRoom::GrownUpShowerExit() {
         pet->transform().localScale = {1, 1, 1};
         pet->transform().localPosition = adultPosition;
     }
+    if (WardrobeUtils::instance) WardrobeUtils::instance->DressCharacter();
     RestoreRoom();
 }
 

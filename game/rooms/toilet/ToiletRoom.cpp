@@ -2,7 +2,6 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
-#include "game/characters/BabyNappy.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
 #include "game/frame/AudioManager.h"
@@ -11,6 +10,7 @@
 #include "game/rooms/RoomRewards.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/wardrobe/WardrobeUtils.h"
 
 namespace game {
 
@@ -128,8 +128,8 @@ void ToiletRoom::ChangePampers(int step) {
     if (!baby) return;
     baby->PlayCharacterSound(Shared(&SharedClips::changePampers));
     if (baby->anim) baby->anim->SetTrigger(C::CHANGING_DIAPERS);
-    BabyNappy::Step(step);
-    BabyNappy::Dress(*baby);
+    if (WardrobeUtils* wardrobe = WardrobeUtils::instance)
+        step > 0 ? wardrobe->NextPampers() : wardrobe->PreviousPampers();
 }
 
 void ToiletRoom::NextChangePampers() {
