@@ -106,7 +106,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
 
     // The buy button: its picture, its text (child 0) and the coin beside the price (child 1).
     auto& buy = engine::ui::CreateButton(canvas, "buyButton", utils.selectedSprite, Anchors::Bottom(),
-                                         {460, 170}, {0, 440}, [&utils] { utils.buy(); });
+                                         {460, 170}, {0, 415}, [&utils] { utils.buy(); });
     auto& buyText = engine::ui::CreateText(buy.gameObject(), "buyButtonText", "", 64, Anchors::Stretch(),
                                            {-200, -40}, {60, 4}, engine::Color::White());
     buyText.outlineWidth = 7;
@@ -122,8 +122,8 @@ void BuildWardrobeScene(engine::Scene& scene) {
     utils.buyButton = &buy.gameObject();
 
     if (IsGrownUp()) {
-        AddGroupRow(canvas, utils, GrownUpRows()[0], 250);
-        AddGroupRow(canvas, utils, GrownUpRows()[1], 60);
+        AddGroupRow(canvas, utils, GrownUpRows()[0], 235);
+        AddGroupRow(canvas, utils, GrownUpRows()[1], 50);
     } else {
         AddGroupRow(canvas, utils, {{WardrobeUtils::PAMPERS, "ui/wardrobe/pampers"}}, 150);
     }
