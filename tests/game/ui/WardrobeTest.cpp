@@ -230,6 +230,24 @@ TEST_F(WardrobeTest, RoomsDressThePetTheirOwnWay) {
     EXPECT_EQ(Worn(C::HATS), 0) << "brushing takes the hat off for good";
 }
 
+TEST_F(WardrobeTest, TheShowerTakesTheClothesOffAndPutsThemBackOn) {
+    Wear(C::HATS, 1);
+    Wear(C::OUTFIT, 1);
+    engine::Prefs::SetFloat(C::BATHROOM_ENERGY, 50.0f);
+    Enter(C::BATHROOM, LEVEL_30);
+    const std::string skin = "Clothes/Skins/" + Item(C::SKINS, 0) + "/";
+    Tap("buttonShower");
+    Seconds(0.6);
+    ASSERT_TRUE(game::BathRoom::instance->isInShower);
+    EXPECT_EQ(Body(), skin + C::BATHROOM);
+    EXPECT_EQ(On(C::HATS), "");
+    Tap("btnCloseShower");
+    Seconds(0.6);
+    ASSERT_FALSE(game::BathRoom::instance->isInShower);
+    EXPECT_EQ(Body(), skin + Item(C::OUTFIT, 1));
+    EXPECT_EQ(On(C::HATS), Item(C::HATS, 1));
+}
+
 TEST_F(WardrobeTest, EveryCatalogueRowIsDrawnOnThePet) {
     auto& assets = engine::AssetRegistry::Get();
     for (const game::InventoryWardrobe& row : game::Catalogues::Get().wardrobe.itemList) {
