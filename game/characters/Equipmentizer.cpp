@@ -9,7 +9,7 @@
 namespace game {
 
 void Equipmentizer::Awake() {
-    if (gameObject().scene().name() == Constants::GROWING_UP_ROOM) FixMe();
+    if (target && gameObject().scene().name() == Constants::GROWING_UP_ROOM) FixMe();
 }
 
 int Equipmentizer::FixMe() {

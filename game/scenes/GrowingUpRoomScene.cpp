@@ -18,6 +18,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/progression/growing/GrownUpTransformation.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/ui/wardrobe/WardrobeUtils.h"
 
 namespace game {
 
@@ -132,6 +133,7 @@ void BuildGrowingUpRoom(engine::Scene& scene) {
     transformation.particleStars = &stars;
     transformation.emissionModule = &stars.emission;
     transformation.imageXpFade = &AddCover(scene);
+    AddWardrobeUtils(scene);  // the new grown-up appears in the clothes chosen before
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/frame/GrownUp.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/Wallet.h"
+#include "game/ui/wardrobe/WardrobeStage.h"
 #include "game/ui/wardrobe/WardrobeUtils.h"
 
 namespace game {
@@ -62,8 +63,8 @@ void AddGroupRow(engine::GameObject& canvas, WardrobeUtils& utils, const std::ve
 void BuildWardrobeScene(engine::Scene& scene) {
     auto& assets = engine::AssetRegistry::Get();
     AddBackdrop(scene, "rooms/bedroom");
-    BuildGrownUp(scene, GROWN_UP_SPOT);
-    BuildBaby(scene, BABY_SPOT);
+    engine::GameObject& grownUp = BuildGrownUp(scene, GROWN_UP_SPOT);
+    engine::GameObject& baby = BuildBaby(scene, BABY_SPOT);
 
     engine::GameObject& canvas = AddCanvas(scene, "WardrobeCanvas");
     Wallet& wallet = Wallet::CreateCounter(canvas, Anchors::TopRight(), {-24, -24});
@@ -120,6 +121,11 @@ void BuildWardrobeScene(engine::Scene& scene) {
     coin.gameObject().SetActive(false);
     buy.gameObject().SetActive(false);
     utils.buyButton = &buy.gameObject();
+
+    auto& stage = scene.CreateObject("WardrobeStage").AddComponent<WardrobeStage>();
+    stage.top = title.gameObject().GetComponent<engine::RectTransform>();
+    stage.bottom = buy.gameObject().GetComponent<engine::RectTransform>();
+    stage.pets = {&grownUp.transform(), &baby.transform()};
 
     if (IsGrownUp()) {
         AddGroupRow(canvas, utils, GrownUpRows()[0], 235);
