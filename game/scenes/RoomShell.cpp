@@ -24,11 +24,6 @@ constexpr const char* COMING_SOON = "Coming soon!";  // for the grown-ups; the p
 }  // namespace
 
 std::string RoomShell::ReturnScene() const {
-    const std::string name = gameObject().scene().name();
-    if (name == Constants::WARDROBE) {
-        const std::string saved = Prefs::GetString(Constants::PREVIOUS_LOADED_SCENE);
-        return engine().scenes().IsRegistered(saved) ? saved : Constants::BEDROOM;
-    }
     return Constants::LIVINGROOM;
 }
 

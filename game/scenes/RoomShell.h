@@ -14,9 +14,7 @@ class RoomShell : public engine::Component {
   public:
     engine::AudioSource* audioSource = nullptr;  // the back button's click
 
-    // The scene the back button opens from the shell named sceneName: the wardrobe returns to the
-    // room saved in "PreviousLoaddidiScene" (the bedroom when absent or unknown), the food shop to the
-    // kitchen, a mini-game to the mini-game menu, everything else to the living room.
+    // The scene the back button opens: the living room.
     std::string ReturnScene() const;
     void OnButton_Back();
 };
