@@ -92,8 +92,7 @@ void WardrobeUtils::Awake() {
     } else {
         currentObject = currentSelectedObject = PAMPERS;
     }
-    if (inWardrobe_ && buyButton)
-        if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable = false;
+    if (inWardrobe_) MakeBuyClickable(false);
     if (!bodyTexture) {
         const char* rigName = grownUp_ ? "Adult" : "Baby";
         for (engine::GameObject* found : gameObject().scene().FindAll(rigName, true))
@@ -389,22 +388,24 @@ void WardrobeUtils::ShowBuyButton(const engine::SpritePtr& picture, const std::s
         buyButton->transform().GetChild(1)->gameObject().SetActive(coin);
 }
 
-void WardrobeUtils::OnButton_SelectCloth(const std::string& clothType) {
+void WardrobeUtils::MakeBuyClickable(bool clickable) {
     if (buyButton)
-        if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable = true;
+        if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable = clickable;
+}
+
+void WardrobeUtils::OnButton_SelectCloth(const std::string& clothType) {
+    MakeBuyClickable(true);
     currentSelectedObject = clothType;
     nextCloth(currentSelectedObject);
 }
 
 void WardrobeUtils::OnButton_NextCloth() {
-    if (buyButton)
-        if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable = true;
+    MakeBuyClickable(true);
     nextCloth(currentSelectedObject);
 }
 
 void WardrobeUtils::OnButton_PreviousCloth() {
-    if (buyButton)
-        if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable = true;
+    MakeBuyClickable(true);
     previousCloth(currentSelectedObject);
 }
 

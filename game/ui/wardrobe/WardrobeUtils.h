@@ -88,6 +88,7 @@ class WardrobeUtils : public engine::Component {
     void HideCostumeParts();
     void ShowNappy(const std::string& name);
     void ShowItem(const Cloth& cloth, int index);
+    void MakeBuyClickable(bool clickable);
     void ShowBuyButton(const engine::SpritePtr& picture, const std::string& text, bool coin);
     int Level() const;
 
