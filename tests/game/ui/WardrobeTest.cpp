@@ -89,6 +89,22 @@ TEST_F(WardrobeTest, ArrowsWrapRoundTheGroupAndThePetWearsEachItemAtOnce) {
     EXPECT_EQ(Body(), "Clothes/Skins/" + Item(C::SKINS, 0) + "/" + Item(C::OUTFIT, 1));
 }
 
+TEST_F(WardrobeTest, TheBabyChoosesOnlyItsNappy) {
+    engine::Prefs::SetInt(game::BabyNappy::SAVED_KEY, 0);
+    Wear(C::HATS, 1);
+    OpenWardrobe(0, 0);
+    EXPECT_EQ(t->scenes().activeScene()->Find("buttonHats"), nullptr);
+    Tap("buttonPampers");
+    Tap("buttonNextCloth");
+    EXPECT_EQ(Title(), Item("Pampers", 2));
+    auto* nappy = Object("Nappy")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(nappy->sprite, engine::AssetRegistry::Get().GetSprite("Clothes/Pampers/" + Item("Pampers", 2)));
+    EXPECT_EQ(BuyText(), WardrobeUtils::SELECT);
+    Tap("buyButton");
+    EXPECT_EQ(engine::Prefs::GetInt(game::BabyNappy::SAVED_KEY), 2);
+    EXPECT_EQ(Worn(C::HATS), 1) << "the grown-up's choices wait untouched";
+}
+
 TEST_F(WardrobeTest, BuyingKeepsToTheLevelAndThePrice) {
     const auto& glasses = game::Catalogues::Get().wardrobe.Group(C::GLASSES);
     const int level = glasses[1].requiredLevelToUnlock;
