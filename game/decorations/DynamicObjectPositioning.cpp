@@ -1,6 +1,7 @@
 #include "game/decorations/DynamicObjectPositioning.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -48,6 +49,12 @@ engine::Vector3 DynamicObjectPositioning::MeasureSize() const {
                 return {b.width, b.height, 0};
             }
             break;
+        case ObjectType::Collider2D:
+            if (auto* box = gameObject().GetComponent<engine::Collider2D>()) {
+                const engine::Rect b = box->bounds();
+                return {b.width, b.height, 0};
+            }
+            break;
         case ObjectType::Rect:
             if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
                 return {rect->size().x, rect->size().y, 0};
@@ -56,9 +63,16 @@ engine::Vector3 DynamicObjectPositioning::MeasureSize() const {
     return {};
 }
 
+void DynamicObjectPositioning::LateUpdate() {
+    const auto& screen = engine().screen();
+    if (screen.width != placedWidth_ || screen.height != placedHeight_) Place();
+}
+
 void DynamicObjectPositioning::Place() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
+    placedWidth_ = engine().screen().width;
+    placedHeight_ = engine().screen().height;
     const engine::Vector3 position = transform().position();
     distance = position.z - camera->transform().position().z;
     const auto width = static_cast<float>(camera->view().screenWidth);

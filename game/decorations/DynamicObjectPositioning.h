@@ -1,6 +1,7 @@
 #pragma once
 // Places its object against a screen edge (or beside the middle) at its own depth, by a share of its own
-// width, so a decoration hugs the edge on every aspect ratio. It acts once, when created.
+// width, so a decoration (or a board's wall) hugs the edge on every aspect ratio. It acts when created
+// and again when the screen changes size (a turned or resized window).
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -9,7 +10,7 @@ namespace game {
 
 class DynamicObjectPositioning : public engine::Component {
   public:
-    enum class ObjectType { Collider = 0, Image = 1, Sprite = 2, Rect = 3 };
+    enum class ObjectType { Collider = 0, Image = 1, Sprite = 2, Rect = 3, Collider2D = 4 };
     enum class Edge { original = 0, leftEdge = 1, rightEdge = 2, centerLeft = 3, centerRight = 4 };
     enum class OffsetSize {
         center = 0,
@@ -35,12 +36,15 @@ class DynamicObjectPositioning : public engine::Component {
     void Awake() override { Place(); }
     // A builder may set the choices after adding it: placing again is harmless.
     void Start() override { Place(); }
+    void LateUpdate() override;
     void Place();
 
     static float OffsetFor(OffsetSize size, float width, float customOffset);
 
   private:
     engine::Vector3 MeasureSize() const;
+    int placedWidth_ = 0;
+    int placedHeight_ = 0;
 };
 
 }  // namespace game

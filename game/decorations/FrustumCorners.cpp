@@ -8,7 +8,7 @@ namespace game {
 
 void FrustumCorners::Start() {
     for (engine::GameObject** marker : {&nula, &jedan, &dva, &tri})
-        *marker = &gameObject().scene().CreateObject(MARKER_NAME);
+        *marker = &gameObject().scene().CreateObject(MARKER_NAME, &transform());  // they go with it
 }
 
 void FrustumCorners::Update() {

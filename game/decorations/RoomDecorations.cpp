@@ -35,7 +35,7 @@ constexpr Vector3 PARROT_WING{-0.1f, 1.05f, 0.0f};  // the shoulder, from its to
 constexpr float MONKEY_Y = 3.6f;                    // its hands, on a rung of the wall bars
 constexpr Vector3 MONKEY_SIZE{2.0f, 2.6f, 1.0f};
 constexpr Vector3 MONKEY_TAIL{-0.35f, -2.05f, 0.0f};
-constexpr Vector3 GIFT_SPOT{2.0f, -6.3f, 0.0f};  // on the sand, clear of the pet and the buttons
+constexpr Vector3 GIFT_SPOT{2.0f, -5.95f, 0.0f};  // on the sand, clear of the pet and the buttons
 constexpr Vector3 GIFT_SIZE{1.8f, 1.9f, 1.0f};
 constexpr Vector3 CANDLE_ON_MANTEL{-0.25f, 1.45f, -0.01f};  // from the fireplace's centre, clear of the teddy
 constexpr float CANDLE_SCALE = 0.55f;
@@ -57,9 +57,11 @@ std::shared_ptr<const engine::AnimatorController> Machine(engine::Scene& scene, 
 }
 
 // A decoration's root: its state machine, a touch box around it (its centre from the root given), its
-// sound, and a poke that runs the given operation; it is placed against the screen's left edge.
+// sound, and a poke that runs the given operation; it is placed against the screen's left edge, a share
+// of its width in from it.
 AnimationTrigger& PokeableDecoration(engine::Scene& scene, const char* name, const char* machine, Vector3 at,
-                                     Vector3 box, float boxCentreY, const char* sound,
+                                     Vector3 box, float boxCentreY,
+                                     DynamicObjectPositioning::OffsetSize fromEdge, const char* sound,
                                      std::function<void(AnimationTrigger&)> poke) {
     engine::GameObject& root = scene.CreateObject(name);
     root.transform().localPosition = {at.x, at.y, BEHIND_PETS};
@@ -73,16 +75,17 @@ AnimationTrigger& PokeableDecoration(engine::Scene& scene, const char* name, con
     auto& edge = root.AddComponent<DynamicObjectPositioning>();
     edge.objectType = DynamicObjectPositioning::ObjectType::Collider;
     edge.edge = DynamicObjectPositioning::Edge::leftEdge;
-    edge.offsetSize = DynamicObjectPositioning::OffsetSize::fullSize;
+    edge.offsetSize = fromEdge;
     auto& trigger = root.AddComponent<AnimationTrigger>();
     trigger.onPoke = std::move(poke);
     return trigger;
 }
 
 void AddParrot(engine::Scene& scene) {
-    AnimationTrigger& parrot = PokeableDecoration(scene, "Parrot", "parrot.json", {0, PARROT_Y, 0},
-                                                  PARROT_SIZE, PARROT_SIZE.y * 0.5f, "decorations/parrot",
-                                                  [](AnimationTrigger& t) { t.AnimateParrot(); });
+    AnimationTrigger& parrot =
+        PokeableDecoration(scene, "Parrot", "parrot.json", {0, PARROT_Y, 0}, PARROT_SIZE,
+                           PARROT_SIZE.y * 0.5f, DynamicObjectPositioning::OffsetSize::fullSize,
+                           "decorations/parrot", [](AnimationTrigger& t) { t.AnimateParrot(); });
     engine::Transform& root = parrot.transform();
     engine::SpriteRenderer& body =
         props::Picture(scene, "ParrotBody", "decorations/parrot_body", {}, DECORATION_ORDER, &root);
@@ -102,9 +105,10 @@ void AddGift(engine::Scene& scene) {
 }
 
 void AddMonkey(engine::Scene& scene) {
-    AnimationTrigger& monkey = PokeableDecoration(scene, "Monkey", "monkey.json", {0, MONKEY_Y, 0},
-                                                  MONKEY_SIZE, -MONKEY_SIZE.y * 0.5f, "decorations/monkey",
-                                                  [](AnimationTrigger& t) { t.AnimationMonkey(); });
+    AnimationTrigger& monkey =
+        PokeableDecoration(scene, "Monkey", "monkey.json", {0, MONKEY_Y, 0}, MONKEY_SIZE,
+                           -MONKEY_SIZE.y * 0.5f, DynamicObjectPositioning::OffsetSize::halfSize,
+                           "decorations/monkey", [](AnimationTrigger& t) { t.AnimationMonkey(); });
     engine::Transform& root = monkey.transform();
     engine::SpriteRenderer& body =
         props::Picture(scene, "MonkeyBody", "decorations/monkey", {}, DECORATION_ORDER, &root);

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
+#include "game/decorations/FrustumCorners.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/EnergyHandler.h"
@@ -23,6 +24,7 @@ void DevTools::Enable(engine::Engine& engine, DevToolsOptions options) {
         engine::GameObject& object = scene.CreateObject(OBJECT_NAME);
         engine.DontDestroyOnLoad(object);
         object.AddComponent<DevTools>().options = options;
+        object.AddComponent<FrustumCorners>();
     });
 }
 

@@ -72,10 +72,10 @@ void AddStrip(engine::ScrollRect& map, engine::ScrollRect& sky) {
     auto& strip = map.gameObject().AddComponent<ScrollRectEnsureVisible>();
     strip.MaskTransform = map.gameObject().GetComponent<engine::RectTransform>();
     strip.paralax = &sky;
-    // Stands on its marker: the pivot is at its feet.
+    // Stands on its marker.
     auto& player = engine::ui::CreateImage(map.content->gameObject(), "miniPlayer", nullptr,
                                            engine::ui::Anchors::At({0.5f, 0.0f}), MINI_PLAYER, {0, 0});
-    player.rectTransform()->pivot = {0.5f, 0.0f};
+    player.rectTransform()->pivot = {0.5f, -0.2f};  // a little under its feet: it stands on the rim
     player.preserveAspect = true;
     player.raycastTarget = false;
     strip.miniPlayer = &player;
@@ -160,7 +160,6 @@ void AddRewardsPanel(engine::GameObject& canvas, LevelsRoom& room) {
 }  // namespace
 
 void BuildLevelsRoom(engine::Scene& scene) {
-    AddBackdrop(scene, "rooms/generic_room");
     engine::GameObject& canvas = AddCanvas(scene, "LevelsCanvas");
 
     engine::GameObject& roomObject = scene.CreateObject("LevelsRoom");

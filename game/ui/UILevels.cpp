@@ -33,6 +33,8 @@ constexpr Vector2 STAR_SIZE{96, 96};
 constexpr float STAR_SIDE = 125.0f;  // beside the current marker, on the outer side of the trail
 constexpr float STAR_BOB = 14.0f;
 constexpr const char* TRAIL = "Trail";  // the dots from one marker to the next
+// Of a step, above the block's bottom: level 0 stands clear of the map's lower edge, pulsing star and all.
+constexpr float MARKER_RAISE = 0.75f;
 constexpr Vector2 LOCK_SIZE{64, 64};
 constexpr Vector2 LOCK_SPOT{2, 6};  // its lower right corner: the badge sits on the marker's rim
 }  // namespace
@@ -46,7 +48,7 @@ Vector2 UILevels::MarkerPosition(int indexInBlock, float height) {
     const float spacing = height / LEVELS_PER_BLOCK;
     const float turn = 2.0f * std::numbers::pi_v<float> * static_cast<float>(indexInBlock) / LEVELS_PER_BLOCK;
     return {TRAIL_SWING * std::sin(turn),
-            -height * 0.5f + spacing * (static_cast<float>(indexInBlock) + 0.5f)};
+            -height * 0.5f + spacing * (static_cast<float>(indexInBlock) + MARKER_RAISE)};
 }
 
 engine::Prefab UILevels::MarkerBlock(float height) {

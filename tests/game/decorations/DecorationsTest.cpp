@@ -80,7 +80,7 @@ TEST_F(DecorationsTest, EdgeDecorationsAndSideWallsFollowTheScreensShape) {
         const engine::Rect view = engine::Camera::main()->worldRect();
         engine::GameObject* monkey = Object("Monkey");
         const float monkeyWidth = monkey->GetComponent<engine::BoxCollider>()->bounds().size.x;
-        EXPECT_NEAR(monkey->transform().position().x, view.x + monkeyWidth, 1e-3f);
+        EXPECT_NEAR(monkey->transform().position().x, view.x + monkeyWidth * 0.5f, 1e-3f);  // half in
 
         Enter(game::Constants::BATHROOM, BABY);
         const engine::Rect bathView = engine::Camera::main()->worldRect();

@@ -129,10 +129,11 @@ TEST_F(UiHelpersTest, RoomBackdropsCoverExactlyTheCamerasView) {
 TEST_F(UiHelpersTest, ARoundHudButtonTakesTouchesOnItsPictureOnly) {
     // The button's real picture, not a placeholder: its clear corners are what is tested.
     engine::InstallSdlImageCodec();
-    engine::AssetRegistry::Get().UnloadUnused();
+    auto& assets = engine::AssetRegistry::Get();
+    assets.SetRoot(assets.root());  // forgets the placeholders drawn before the codec was there
     Enter(game::Constants::LIVINGROOM, BABY);
     auto* image = Object("buttonSettings")->GetComponent<engine::Image>();
-    ASSERT_FALSE(engine::AssetRegistry::Get().IsPlaceholder(image->sprite));
+    ASSERT_FALSE(assets.IsPlaceholder(image->sprite));
     auto* rect = Object("buttonSettings")->GetComponent<engine::RectTransform>();
     const engine::Vector2 centre = *rect->ScreenPoint();
     // A corner of the button's square, inside the rectangle but outside its round picture.
