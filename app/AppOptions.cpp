@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --frames N          run N frames and exit\n"
            "  --size WxH          window or offscreen size in pixels (default 540x960; 64 to 8192 a side)\n"
            "  --monkey N          N frames of random touches and presses; exits 0 unless something broke\n"
+           "  --dev               developer keys (see the README): wipe, coins, experience, energies, ...\n"
            "  --help              this text\n";
 }
 
@@ -55,6 +56,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             o.headless = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--dev")
+            o.dev = true;
         else if (a == "--fresh-data")
             o.freshData = true;
         else if (a == "--data-dir") {

@@ -12,6 +12,7 @@ struct AppOptions {
     bool headless = false;
     bool help = false;
     bool freshData = false;
+    bool dev = false;  // the developer keys (never in a player's run)
     std::string dataDir;
     uint64_t seed = 1;
     bool seedGiven = false;

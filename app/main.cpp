@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "engine/assets/AssetRegistry.h"
@@ -23,6 +24,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SavedStateFiles.h"
 #include "game/GameRegistration.h"
+#include "game/devtools/DevTools.h"
 
 namespace fs = std::filesystem;
 
@@ -114,10 +116,14 @@ int main(int argc, char** argv) {
     }
 
     engine::DataFolder dataFolder(dataDir);
-    auto registration = [&settings, &dataFolder](engine::Engine& e) {
+    bool restartRequested = false;  // by the developer keys' wipe, done between two frames
+    game::DevToolsOptions devOptions{dataDir.parent_path() / (dataDir.filename().string() + "-screenshots"),
+                                     [&restartRequested] { restartRequested = true; }};
+    auto registration = [&settings, &dataFolder, &options, &devOptions](engine::Engine& e) {
         e.Provide<engine::Settings>(&settings);
         e.Provide<engine::DataFolder>(&dataFolder);
         game::RegisterGame(e);
+        if (options.dev) game::DevTools::Enable(e, devOptions);
         // The engine's own visual check, reachable with --scene EngineShowcase.
         engine::RegisterEngineShowcase(e.scenes());
     };
@@ -164,6 +170,7 @@ int main(int argc, char** argv) {
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (!host.Frame(dt)) break;
+            if (std::exchange(restartRequested, false) && !host.Restart()) break;
             if (host.engine().applicationPaused()) platform->WaitForEvent(100);
             std::this_thread::sleep_until(now + std::chrono::microseconds(16'666));
         }

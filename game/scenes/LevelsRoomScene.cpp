@@ -9,6 +9,7 @@
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/LevelsRoom.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/ui/ScrollRectEnsureVisible.h"
 #include "game/ui/UILevels.h"
 #include "game/ui/WardrobePictures.h"
 
@@ -26,6 +27,8 @@ constexpr Vector2 CARD_SIZE{880, 1000};
 constexpr Vector2 SLOT_SIZE{250, 300};
 constexpr float SLOT_GAP = 275.0f;
 constexpr float SLOT_ROW_Y = -40.0f;  // from the card's centre
+constexpr float SKY_HEIGHT = 3840.0f;
+constexpr Vector2 MINI_PLAYER{130, 160};
 
 engine::Text& OutlinedText(engine::GameObject& parent, std::string name, std::string text, float size,
                            Anchors anchors, Vector2 box, Vector2 position, float outline) {
@@ -47,6 +50,37 @@ void AddHeader(engine::GameObject& canvas, LevelsRoom& room) {
     engine::ui::CreateButton(canvas, "buttonCloseLevelsRoom", assets.GetSprite("ui/hud/close"),
                              Anchors::TopRight(), {170, 170}, {-28, -40},
                              [&room] { room.OnButton_CloseLevelsRoom(); });
+}
+
+// The sky behind the map: a scroll view of its own that the map's strip moves at half its speed.
+engine::ScrollRect& AddSky(engine::GameObject& canvas) {
+    auto& sky = engine::ui::CreateScrollView(canvas, "LevelsSky", Anchors::Stretch(), {0, -HEADER_HEIGHT},
+                                             {0, -HEADER_HEIGHT * 0.5f}, false, {0, SKY_HEIGHT});
+    sky.movementType = engine::ScrollMovement::Clamped;
+    for (engine::Image* image : sky.gameObject().GetComponentsInChildren<engine::Image>(true))
+        image->raycastTarget = false;
+    engine::ui::CreateImage(sky.content->gameObject(), "Sky",
+                            engine::AssetRegistry::Get().GetSprite("ui/levels/map_sky"), Anchors::Stretch(),
+                            {0, 0})
+        .raycastTarget = false;
+    return sky;
+}
+
+void AddStrip(engine::ScrollRect& map, engine::ScrollRect& sky) {
+    auto& assets = engine::AssetRegistry::Get();
+    // Added after the map's blocks are made, so it starts after them and finds every marker.
+    auto& strip = map.gameObject().AddComponent<ScrollRectEnsureVisible>();
+    strip.MaskTransform = map.gameObject().GetComponent<engine::RectTransform>();
+    strip.paralax = &sky;
+    // Stands on its marker.
+    auto& player = engine::ui::CreateImage(map.content->gameObject(), "miniPlayer", nullptr,
+                                           engine::ui::Anchors::At({0.5f, 0.0f}), MINI_PLAYER, {0, 0});
+    player.rectTransform()->pivot = {0.5f, -0.2f};  // a little under its feet: it stands on the rim
+    player.preserveAspect = true;
+    player.raycastTarget = false;
+    strip.miniPlayer = &player;
+    strip.spriteBabyMiniPlayer = assets.GetSprite("ui/levels/mini_player_baby");
+    strip.spriteAdultMiniPlayer = assets.GetSprite("ui/levels/mini_player_adult");
 }
 
 UILevels& AddMap(engine::GameObject& canvas) {
@@ -126,15 +160,16 @@ void AddRewardsPanel(engine::GameObject& canvas, LevelsRoom& room) {
 }  // namespace
 
 void BuildLevelsRoom(engine::Scene& scene) {
-    AddBackdrop(scene, "rooms/generic_room");
     engine::GameObject& canvas = AddCanvas(scene, "LevelsCanvas");
 
     engine::GameObject& roomObject = scene.CreateObject("LevelsRoom");
     auto& room = roomObject.AddComponent<LevelsRoom>();
     room.audioSource = &roomObject.AddComponent<engine::AudioSource>();
 
+    engine::ScrollRect& sky = AddSky(canvas);
     UILevels& map = AddMap(canvas);
     map.levelsRoom = &room;
+    AddStrip(*map.scroll, sky);
     AddHeader(canvas, room);
     AddRewardsPanel(canvas, room);
 }

@@ -4,6 +4,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/HudBuilder.h"
+#include "game/ui/StretchImage.h"
 #include "game/ui/wardrobe/WardrobeUtils.h"
 
 namespace game {
@@ -15,7 +16,7 @@ constexpr engine::Vector3 BABY_SPOT{0.0f, -4.0f, 0.0f};
 }  // namespace
 
 void BuildRoomScene(engine::Scene& scene, const Room& room) {
-    AddBackdrop(scene, room.backdrop);
+    StretchImage::Apply(AddBackdrop(scene, room.backdrop));
     // Both pets stand in every room; the one that does not match the saved experience switches itself off.
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/FixButtonRaycasting.h"
 #include "game/ui/FurnitureWindow.h"
 #include "game/ui/hud/FreeCoinsPanels.h"
 #include "game/ui/hud/MicrophoneButton.h"
@@ -29,6 +30,7 @@ UIButtonHandler& BuildHud(engine::GameObject& canvas, const Room& room) {
     MicrophoneButton::Build(buttons, canvas, hud);
     if (!room.furnitureButton) hud.furnitureButton->SetActive(false);
     if (room.potionCabinet) PotionCabinet::Build(buttons, canvas, hud);
+    FixButtonRaycasting::ApplyToButtons(buttons);  // round buttons: their clear corners let touches by
     // Under the panels: the purchase panel answers over the furniture window and the free-coins offer.
     hud.furnitureUpgradeWindowPanel =
         &FurnitureWindow::Create(canvas, [&hud] { hud.OnButton_FurnitureUpgrade(); }).gameObject();

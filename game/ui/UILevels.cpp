@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/motion/Tween.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/LevelsRoom.h"
+#include "game/ui/ScrollRectEnsureVisible.h"
 
 namespace game {
 
@@ -30,8 +32,11 @@ constexpr float PULSE_SECONDS = 0.8f;
 constexpr Vector2 STAR_SIZE{96, 96};
 constexpr float STAR_SIDE = 125.0f;  // beside the current marker, on the outer side of the trail
 constexpr float STAR_BOB = 14.0f;
-constexpr const char* TRAIL = "Trail";     // the dots from one marker to the next
-constexpr float VIEW_SHARE_BELOW = 0.35f;  // the current level sits in the lower part of the view
+constexpr const char* TRAIL = "Trail";  // the dots from one marker to the next
+// Of a step, above the block's bottom: level 0 stands clear of the map's lower edge, pulsing star and all.
+constexpr float MARKER_RAISE = 0.75f;
+constexpr Vector2 LOCK_SIZE{64, 64};
+constexpr Vector2 LOCK_SPOT{2, 6};  // its lower right corner: the badge sits on the marker's rim
 }  // namespace
 
 int UILevels::BlockCount(int points) {
@@ -43,7 +48,7 @@ Vector2 UILevels::MarkerPosition(int indexInBlock, float height) {
     const float spacing = height / LEVELS_PER_BLOCK;
     const float turn = 2.0f * std::numbers::pi_v<float> * static_cast<float>(indexInBlock) / LEVELS_PER_BLOCK;
     return {TRAIL_SWING * std::sin(turn),
-            -height * 0.5f + spacing * (static_cast<float>(indexInBlock) + 0.5f)};
+            -height * 0.5f + spacing * (static_cast<float>(indexInBlock) + MARKER_RAISE)};
 }
 
 engine::Prefab UILevels::MarkerBlock(float height) {
@@ -64,12 +69,17 @@ engine::Prefab UILevels::MarkerBlock(float height) {
                     .raycastTarget = false;
         }
         auto marker = assets.GetSprite("ui/levels/level_marker_locked");
+        auto lock = assets.GetSprite("ui/levels/level_lock_badge");
         for (int i = 0; i < LEVELS_PER_BLOCK; ++i) {
             auto& button = engine::ui::CreateButton(root, "Level", marker, Anchors::Center(), MARKER_SIZE,
                                                     MarkerPosition(i, height));
             auto& number = engine::ui::CreateText(button.gameObject(), "Number", "", 58, Anchors::Stretch(),
                                                   {0, 0}, {0, 6}, engine::Color::White());
             number.outlineWidth = 5;
+            // Child 1: the padlock, taken off the levels reached.
+            engine::ui::CreateImage(button.gameObject(), "Lock", lock, Anchors::BottomRight(), LOCK_SIZE,
+                                    LOCK_SPOT)
+                .raycastTarget = false;
         }
     };
 }
@@ -79,9 +89,9 @@ void UILevels::Start() {
     const int points = XpLevel::Points();
     const int currentLevel = XpLevel::LevelOf(points);
     const int blocks = BlockCount(points);
+    std::vector<engine::GameObject*> markers;
     content->SetSizeWithCurrentAnchors(engine::Axis::Vertical, blockHeight * static_cast<float>(blocks));
     content->SetAnchoredPosition({0, 0});
-    float currentY = 0.0f;
     for (int i = 0; i < blocks; ++i) {
         engine::GameObject& block = engine().Instantiate(blockTemplate, &content->transform(), "Block");
         block.transform().SetSiblingIndex(0);  // higher blocks lie behind the lower ones
@@ -96,11 +106,12 @@ void UILevels::Start() {
             text->SetText(std::to_string(level));
             if (engine::Transform* marker = text->transform().parent()) {
                 DressMarker(marker->gameObject(), level, currentLevel);
-                if (level == currentLevel) currentY = blockY + marker->localPosition.y;
+                if (level <= XpLevel::MAX_LEVEL) markers.push_back(&marker->gameObject());
             }
         }
     }
-    ScrollTo(currentY);
+    // The strip centres itself on the current level when it starts, right after this.
+    if (auto* strip = gameObject().GetComponent<ScrollRectEnsureVisible>()) strip->levels = markers;
 }
 
 void UILevels::DressMarker(engine::GameObject& marker, int level, int currentLevel) {
@@ -113,7 +124,7 @@ void UILevels::DressMarker(engine::GameObject& marker, int level, int currentLev
     if (auto* image = marker.GetComponent<engine::Image>()) {
         const char* sprite = level < currentLevel    ? "ui/levels/level_marker_done"
                              : level == currentLevel ? "ui/levels/level_marker"
-                                                     : "ui/levels/level_marker_locked";
+                                                     : "ui/levels/level_marker_grey";
         image->sprite = assets.GetSprite(sprite);
     }
     if (auto* button = marker.GetComponent<engine::Button>()) {
@@ -136,19 +147,6 @@ void UILevels::DressMarker(engine::GameObject& marker, int level, int currentLev
     engine::Tween::LocalMove(star.transform(), {side, STAR_BOB, 0}, PULSE_SECONDS)
         ->SetEase(engine::Ease::InOutSine)
         ->SetLoops(-1, engine::LoopType::Yoyo);
-}
-
-void UILevels::ScrollTo(float contentY) {
-    if (!scroll || !content) return;
-    engine::RectTransform* view = scroll->viewport
-                                      ? scroll->viewport.get()
-                                      : scroll->gameObject().GetComponent<engine::RectTransform>();
-    if (!view) return;
-    const float viewHeight = view->size().y;
-    const float hidden = content->size().y - viewHeight;
-    if (hidden <= 0.0f) return;
-    scroll->SetVerticalNormalizedPosition(
-        std::clamp((contentY - viewHeight * VIEW_SHARE_BELOW) / hidden, 0.0f, 1.0f));
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class UILevels : public engine::Component {
     static constexpr float BLOCK_HEIGHT = 1700.0f;
 
     engine::RectTransform* content = nullptr;  // the scroll content, anchored at its bottom edge
-    engine::ScrollRect* scroll = nullptr;      // scrolled to the current level when the map opens
+    engine::ScrollRect* scroll = nullptr;
     engine::Prefab blockTemplate = MarkerBlock();
     float blockHeight = BLOCK_HEIGHT;
     int numberOfLevel = 0;             // the next number to write
@@ -29,14 +29,14 @@ class UILevels : public engine::Component {
     void Start() override;
 
     static int BlockCount(int points);
-    // A block of ten markers (each a button with a number text) and the trail dots between them.
+    // A block of ten markers (each a button with a number text and a padlock) and the trail dots between
+    // them.
     static engine::Prefab MarkerBlock(float blockHeight = BLOCK_HEIGHT);
     // Centre of marker i of a block, from the block's centre.
     static engine::Vector2 MarkerPosition(int indexInBlock, float blockHeight);
 
   private:
     void DressMarker(engine::GameObject& marker, int level, int currentLevel);
-    void ScrollTo(float contentY);
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/minigames/snake/MiniGame2Prefabs.h"
+#include "game/decorations/DynamicObjectPositioning.h"
 
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/snake/MiniGame2Constants.h"
-#include "game/minigames/snake/MiniGame2DynamicObjectPositioning.h"
 #include "game/minigames/snake/MiniGame2Player.h"
 #include "game/minigames/snake/MiniGame2SnakeObject.h"
 
@@ -103,7 +103,7 @@ std::vector<engine::Prefab> MiniGame2FoodPrefabs() {
 }
 
 void AddMiniGame2Walls(engine::GameObject& board) {
-    using Positioning = MiniGame2DynamicObjectPositioning;
+    using Positioning = DynamicObjectPositioning;
     const float sideHeight = TOP_WALL_Y - BOTTOM_WALL_Y + WALL_THICKNESS;
     struct Wall {
         const char* name;

@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/ScreenEdgeWalls.h"
 #include "game/characters/CharacterPrefabs.h"
+#include "game/decorations/RoomDecorations.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
 #include "game/rooms/RoomProps.h"
@@ -102,7 +102,7 @@ engine::GameObject& AddBall(engine::Scene& scene) {
     engine::GameObject& floor = scene.CreateObject("BallFloor");
     floor.transform().localPosition = {0, FLOOR_Y - 0.5f, 0};
     floor.AddComponent<engine::BoxCollider2D>().size = {60.0f, 1.0f};
-    scene.CreateObject("BallWalls").AddComponent<engine::ScreenEdgeWalls>();
+    decorations::AddSideWalls(scene);
     return ball;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterPrefabs.h"
+#include "game/decorations/RoomDecorations.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/rooms/RoomButtons.h"
 #include "game/rooms/bedroom/BedRoom.h"
@@ -123,6 +124,7 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.switchImage = light.GetComponent<engine::Image>();
     room.buttonWardrobe =
         &buttons.Right(1, "buttonWardrobe", "ui/hud/wardrobe", [&room] { room.OnButton_Wardrobe(); });
+    decorations::AddBedroomDecorations(scene);
 }
 
 }  // namespace game

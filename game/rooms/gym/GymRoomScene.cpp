@@ -1,3 +1,4 @@
+#include "game/decorations/RoomDecorations.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/rooms/activity/ActivityKit.h"
 #include "game/rooms/gym/GymRoom.h"
@@ -20,6 +21,7 @@ void BuildGymRoom(engine::Scene& scene, engine::GameObject& controller) {
     activity::AddLock(pushUps);
     gym.buttonPushUps = &pushUps.gameObject();
     gym.imageFade = &activity::AddScreenFade(scene);
+    decorations::AddGymDecorations(scene);
 }
 
 }  // namespace game

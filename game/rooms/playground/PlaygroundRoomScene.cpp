@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UIFactory.h"
+#include "game/decorations/RoomDecorations.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
 #include "game/rooms/activity/ActivityKit.h"
@@ -54,6 +55,7 @@ void BuildPlaygroundRoom(engine::Scene& scene, engine::GameObject& controller) {
                                                    3, [&room] { room.OnButton_KickBall(); });
     activity::AddLock(kickBall);
     room.buttonKickBall = &kickBall.gameObject();
+    decorations::AddPlaygroundDecorations(scene);
 }
 
 }  // namespace game

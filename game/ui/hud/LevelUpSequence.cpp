@@ -16,6 +16,7 @@
 #include "game/frame/Rooms.h"
 #include "game/progression/XpLevel.h"
 #include "game/progression/levels/ILevelRewards.h"
+#include "game/ui/ScrollRectEnsureVisible.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/LevelCompletePanel.h"
 
@@ -55,14 +56,6 @@ struct ShownWhileAlive {
     ShownWhileAlive(const ShownWhileAlive&) = delete;
     ShownWhileAlive& operator=(const ShownWhileAlive&) = delete;
 };
-
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-float Ratio(float value, float over) {
-    return over == 0.0f ? 0.0f : value / over;
-}
 
 // Moves an interface object under another parent, keeping its place on screen.
 void Reparent(engine::GameObject& object, engine::Transform& parent) {
@@ -127,12 +120,7 @@ void LevelUpSequence::UnlockLevels() {
 }
 
 Vector2 LevelUpSequence::CenteredPosition(Vector2 mask, Vector2 c, Vector2 p) {
-    const Vector2 half = mask * 0.5f;
-    float nx = Clamp01(Ratio(p.x, c.x - half.x));
-    float ny = 1.0f - Clamp01(Ratio(p.y, -(c.y - half.y)));
-    nx = Clamp01(nx - (1.0f - nx) * Ratio(half.x, c.x));
-    ny = Clamp01(ny + ny * Ratio(half.y, c.y));
-    return {nx, ny};
+    return ScrollRectEnsureVisible::CenteredPosition(mask, c, p);
 }
 
 void LevelUpSequence::CenterOn(const engine::RectTransform& marker) {

@@ -10,6 +10,8 @@
 #include "game/frame/GrownUp.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/EnergyHandler.h"
+#include "game/ui/LayoutFixer.h"
+#include "game/ui/TextColor.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/HudKit.h"
 
@@ -23,6 +25,8 @@ namespace {
 
 constexpr Vector2 ROOM_BUTTON{190, 190};
 constexpr float ROOM_GAP = 230.0f;
+constexpr float ROOM_LEFT = 40.0f;
+constexpr float ROOM_RAISE = 30.0f;  // above the strip's middle, so the gauge fits below
 constexpr Vector2 GAUGE{190, 52};
 constexpr engine::Color GAUGE_EMPTY = engine::Color::Hex(0xFF6B6B);
 constexpr engine::Color GAUGE_HALF = engine::Color::Hex(0xFFD166);
@@ -31,9 +35,9 @@ constexpr engine::Color GAUGE_FULL = engine::Color::Hex(0x7ED957);
 // A round room button with its gauge underneath and, for the rooms for sale, a lock.
 GameObject& RoomButton(GameObject& content, UIButtonHandler& hud, int index, const Room& room) {
     const std::string scene = room.scene;
-    auto& button = engine::ui::CreateButton(content, room.hudButton, hud::Art(room.stripIcon),
-                                            Anchors::Left(), ROOM_BUTTON, {40 + index * ROOM_GAP, 30},
-                                            [&hud, scene] { hud.OnButton_LoadLevel(scene); });
+    auto& button = engine::ui::CreateButton(
+        content, room.hudButton, hud::Art(room.stripIcon), Anchors::Left(), ROOM_BUTTON,
+        {ROOM_LEFT + index * ROOM_GAP, ROOM_RAISE}, [&hud, scene] { hud.OnButton_LoadLevel(scene); });
     GameObject& object = button.gameObject();
     auto& gauge = engine::ui::CreateImage(object, "Gauge", hud::Art("ui/hud/gauge_back"), Anchors::Bottom(),
                                           GAUGE, {0, -GAUGE.y - 10});
@@ -43,7 +47,9 @@ GameObject& RoomButton(GameObject& content, UIButtonHandler& hud, int index, con
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.raycastTarget = false;
     gauge.raycastTarget = false;
-    hud::Label(object, "Percent", "50%", hud::MIN_TEXT, Anchors::Bottom(), GAUGE, {0, -GAUGE.y - 10});
+    hud::Label(object, "Percent", "50%", hud::MIN_TEXT, Anchors::Bottom(), GAUGE, {0, -GAUGE.y - 10})
+        .gameObject()
+        .AddComponent<TextColor>();
     if (room.forSale())
         engine::ui::CreateImage(object, "Lock", hud::Art("ui/hud/lock"), Anchors::Center(), {110, 110},
                                 {0, 0})
@@ -63,6 +69,8 @@ RoomStrip& RoomStrip::Build(GameObject& buttons, UIButtonHandler& hud) {
         {80 + count * ROOM_GAP - (ROOM_GAP - ROOM_BUTTON.x), hud::STRIP_HEIGHT});
     GameObject& content = scroll.content->gameObject();
     content.name = "scrollRectContent";
+    LayoutFixer::ArrangeRow(content, ROOM_LEFT, (hud::STRIP_HEIGHT - ROOM_BUTTON.y) * 0.5f - ROOM_RAISE,
+                            ROOM_GAP - ROOM_BUTTON.x);
     hud.scrollRectContent = scroll.content.get();
     for (int i = 0; i < count; ++i)
         if (auto field = UIButtonHandler::ButtonField(rooms[i]->hudButton))

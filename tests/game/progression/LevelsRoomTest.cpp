@@ -104,7 +104,10 @@ TEST(LevelsRoom, MarkersShowDoneCurrentAndLockedLevels) {
     EXPECT_EQ(sprite(0), assets.GetSprite("ui/levels/level_marker_done"));
     EXPECT_EQ(sprite(6), assets.GetSprite("ui/levels/level_marker_done"));
     EXPECT_EQ(sprite(7), assets.GetSprite("ui/levels/level_marker"));
-    EXPECT_EQ(sprite(8), assets.GetSprite("ui/levels/level_marker_locked"));
+    EXPECT_EQ(sprite(8), assets.GetSprite("ui/levels/level_marker_grey"));
+    // Only the levels not reached wear their padlock.
+    EXPECT_FALSE(f.Marker(7)->transform().Find("Lock")->gameObject().activeSelf());
+    EXPECT_TRUE(f.Marker(8)->transform().Find("Lock")->gameObject().activeSelf());
     EXPECT_NE(f.Marker(7)->transform().Find("CurrentLevelStar"), nullptr);
     EXPECT_EQ(f.Marker(6)->transform().Find("CurrentLevelStar"), nullptr);
 }

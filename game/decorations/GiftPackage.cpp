@@ -1,0 +1,21 @@
+#include "game/decorations/GiftPackage.h"
+
+#include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/decorations/WorldTouch.h"
+
+namespace game {
+
+void GiftPackage::Start() {
+    if (!animator) animator = gameObject().GetComponent<engine::Animator>();
+}
+
+void GiftPackage::Update() {
+    if (input().GetKeyDown(engine::Key::F) || TouchBeganOn(input(), gameObject())) FallFromSky();
+}
+
+void GiftPackage::FallFromSky() {
+    if (animator) animator->SetTrigger(FALL);
+}
+
+}  // namespace game
