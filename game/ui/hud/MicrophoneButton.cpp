@@ -6,7 +6,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/characters/Character.h"
 #include "game/characters/VoiceRecording.h"
@@ -22,6 +24,10 @@ using engine::ui::Anchors;
 namespace {
 // Above the fart button: the rooms keep the right-hand column under the top bar for their own buttons.
 const engine::Vector2 MICROPHONE_SPOT{-24, hud::STRIP_HEIGHT + 40 + hud::HUD_BUTTON.y + 24};
+// On a short canvas (a tablet's wide screen) the room's column reaches down to that spot, so the
+// microphone sits beside the fart button instead, where the wider canvas leaves room.
+const engine::Vector2 BESIDE_FART_SPOT{-24 - hud::HUD_BUTTON.x - 24, hud::STRIP_HEIGHT + 40};
+constexpr float SHORT_CANVAS = 1800.0f;
 }  // namespace
 using C = Constants;
 
@@ -55,6 +61,10 @@ MicrophoneButton& MicrophoneButton::Build(engine::GameObject& buttons, engine::G
 
 void MicrophoneButton::Start() {
     timer = spamPreventTime;
+    auto* rect = microphoneButton ? microphoneButton->GetComponent<engine::RectTransform>() : nullptr;
+    auto* canvas = microphoneButton ? microphoneButton->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (rect && canvas && canvas->rootCanvas()->canvasSize().y < SHORT_CANVAS)
+        rect->SetAnchoredPosition(BESIDE_FART_SPOT);
 }
 
 void MicrophoneButton::OnDestroy() {
