@@ -10,6 +10,11 @@ Outputs (paths from the repository root):
 Usage:
   python3 tools/gen_character_clips.py            write the files
   python3 tools/gen_character_clips.py --check    exit 1 (naming the files) if any file is out of date
+  python3 tools/gen_character_clips.py --absorb   keep the hand edits made to the machine and clip files
+
+Clips and states tuned by hand in the machine and clip files live in tools/character_clips_tuned.json,
+laid over what this script makes; `--absorb` records the files' current hand edits there, so running the
+script again never loses them.
 
 The output depends only on this script and the bones of the two rig files, so running it twice gives
 the same bytes. Bone paths, pictures and rig conventions: assets/animation/rigs/README.md; the clip
@@ -602,10 +607,66 @@ def rig_text(who):
 # ---------------------------------------------------------------- output
 
 
-def outputs():
-    files = {}
+TUNED = ROOT / "tools" / "character_clips_tuned.json"
+DELETED = "__deleted__"
+
+
+def overlay_of(made, current):
+    """What turns `made` into `current`: changed keys of objects recursively, other values whole."""
+    if isinstance(made, dict) and isinstance(current, dict):
+        out = {}
+        for key, value in current.items():
+            if key not in made:
+                out[key] = value
+            elif made[key] != value:
+                out[key] = overlay_of(made[key], value)
+        for key in made:
+            if key not in current:
+                out[key] = DELETED
+        return out
+    return current
+
+
+def laid_over(made, overlay):
+    if not (isinstance(made, dict) and isinstance(overlay, dict)):
+        return overlay
+    out = dict(made)
+    for key, value in overlay.items():
+        if value == DELETED:
+            out.pop(key, None)
+        elif key in out:
+            out[key] = laid_over(out[key], value)
+        else:
+            out[key] = value
+    return out
+
+
+def made_files():
+    """The machines and clips exactly as the code above makes them, by file name."""
+    made = {}
     for who, name in [("adult", "Adult"), ("baby", "Baby")]:
         m, c = machine(who, name)
+        made["%s.json" % who] = m
+        made["%s_clips.json" % who] = c
+    return made
+
+
+def absorb():
+    tuned = {}
+    for file, made in made_files().items():
+        current = json.loads((CLIPS_DIR / file).read_text())
+        if current != made:
+            tuned[file] = overlay_of(made, current)
+    TUNED.write_text(json.dumps(tuned, indent=1, sort_keys=True) + "\n")
+
+
+def outputs():
+    files = {}
+    tuned = json.loads(TUNED.read_text()) if TUNED.exists() else {}
+    made = made_files()
+    for who in ["adult", "baby"]:
+        m = laid_over(made["%s.json" % who], tuned.get("%s.json" % who, {}))
+        c = laid_over(made["%s_clips.json" % who], tuned.get("%s_clips.json" % who, {}))
         files[CLIPS_DIR / ("%s.json" % who)] = json.dumps(m, indent=1)
         files[CLIPS_DIR / ("%s_clips.json" % who)] = json.dumps(c, indent=None, separators=(",", ":"))
         path, text = rig_text(who)
@@ -616,7 +677,10 @@ def outputs():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--check", action="store_true", help="report files that differ, write nothing")
+    parser.add_argument("--absorb", action="store_true", help="record the files' hand edits, then write")
     args = parser.parse_args()
+    if args.absorb:
+        absorb()
     stale = []
     for path, text in outputs().items():
         current = path.read_text() if path.exists() else None
