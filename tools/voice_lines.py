@@ -56,27 +56,34 @@ def read_json(path):
 
 
 def spoken_lines(catalogue_path):
-    """For every entry: its id and its lines, (line name, sentence) for the entry and each filling under 'say'."""
+    """For every entry: its id and its lines, (line name, sentence) for the entry and each filling under 'say'.
+    Every faulty entry is reported, then the build stops."""
     catalogue = read_json(catalogue_path)
-    entries, seen = [], set()
+    entries, seen, problems = [], set(), []
     for index, entry in enumerate(catalogue.get("messages", [])):
         where = f"{catalogue_path}: messages[{index}]"
         ident, text = entry.get("id"), entry.get("text")
         if not isinstance(ident, str) or not ID_PATTERN.match(ident):
-            fail(f"{where}: the id must be words joined by dots, found {ident!r}")
+            problems.append(f"{where}: the id must be words joined by dots, found {ident!r}")
+            continue
         if not isinstance(text, str) or not text.strip():
-            fail(f"{where}: '{ident}' needs a text")
+            problems.append(f"{where}: '{ident}' needs a text")
+            continue
         if ident in seen:
-            fail(f"{where}: the id '{ident}' is used twice")
+            problems.append(f"{where}: the id '{ident}' is used twice")
+            continue
         seen.add(ident)
         blanks = {int(n) for n in PLACEHOLDER.findall(text)}
         lines = [(ident, fixed_part(text))]
         for n, args in enumerate(entry.get("say", []), start=1):
             if not isinstance(args, list) or not all(isinstance(a, str) for a in args) or \
                     any(b >= len(args) for b in blanks):
-                fail(f"{where}: say[{n - 1}] must give a text for each of {sorted(blanks)}")
+                problems.append(f"{where}: say[{n - 1}] must give a text for each of {sorted(blanks)}")
+                continue
             lines.append((f"{ident}.{n}", fill(text, args)))
         entries.append((ident, lines))
+    if problems:
+        fail("\n".join(problems))
     return entries
 
 

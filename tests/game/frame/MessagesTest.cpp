@@ -8,6 +8,8 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "game/frame/Messages.h"
+#include "game/shop/PurchaseItems.h"
+#include "game/ui/UIButtonHandler.h"
 
 using game::Messages;
 
@@ -114,6 +116,21 @@ TEST(Messages, ASentenceFindsTheLineThatSaysIt) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Messages::LineOf(c.sentence), c.line) << c.sentence;
+}
+
+// Everything for sale is said by name: the catalogue's fillings follow the purchase list and its prices.
+TEST(Messages, EveryThingForSaleHasItsWholeSentencesSaid) {
+    for (const game::PurchaseItem& item : game::PurchaseItems::All()) {
+        const std::string shown = game::UIButtonHandler::DisplayName(item.name);
+        const std::pair<std::string, std::string> said[] = {
+            {"purchase.question", Messages::Format("purchase.question", {shown, std::to_string(item.price)})},
+            {"purchase.notEnoughMoney", Messages::Format("purchase.notEnoughMoney", {shown})},
+            {"purchase.purchased", Messages::Format("purchase.purchased", {shown})},
+        };
+        // A filling's own line (<id>.<n>), not only the words before the name.
+        for (const auto& [id, sentence] : said)
+            EXPECT_TRUE(Messages::LineOf(sentence).starts_with(id + ".")) << sentence;
+    }
 }
 
 TEST(Messages, AnUnknownIdReadsAsItselfSoTheFaultShows) {
