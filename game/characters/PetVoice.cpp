@@ -53,13 +53,12 @@ void PetVoice::Say(const std::string& sentence) {
     if (!instance) return;
     if (AudioManager::SilencesRoomMusic(instance->engine().scenes().activeSceneName())) return;
     if (Prefs::GetInt(Constants::SOUND) != 1) return;
-    instance->Speak(sentence);
-    instance->roomRule_ = true;
+    instance->Speak(sentence, true);
 }
 
 void PetVoice::Say(const std::string& sentence, bool soundOn) {
     if (!instance || !soundOn) return;
-    instance->Speak(sentence);
+    instance->Speak(sentence, false);
 }
 
 void PetVoice::Hush(const std::string& sentence) {
@@ -80,7 +79,7 @@ CharacterController* PetVoice::Pet() {
     return pet && pet->audioSource ? pet : nullptr;
 }
 
-void PetVoice::Speak(const std::string& sentence) {
+void PetVoice::Speak(const std::string& sentence, bool inRoom) {
     CharacterController* wasTalking = talking_.get();
     StopCoroutine("Finish");
     Quiet(false);
@@ -93,7 +92,8 @@ void PetVoice::Speak(const std::string& sentence) {
     std::shared_ptr<engine::AudioClip> clip;
     if (!name.empty() && !listening) clip = engine::AssetRegistry::Get().GetAudioClip(path);
 
-    CharacterController* pet = Pet();
+    // A mini-game has no pet in it: its voice is simply heard.
+    CharacterController* pet = inRoom ? Pet() : nullptr;
     const bool asleep = Prefs::GetInt(Constants::IS_SLEEPING) == 1;
     const bool inView = pet && pet->isActiveAndEnabled() && pet->audioSource->isActiveAndEnabled();
     const bool free = pet && (pet->IsIdle() || pet->CurrentStateName(0) == Constants::TALK);
@@ -111,7 +111,7 @@ void PetVoice::Speak(const std::string& sentence) {
         pet->StopCharacterSound();
         speaker = pet->audioSource;
         talking_ = pet;
-    } else if (asleep || !inView) {
+    } else if (inRoom && (asleep || !inView)) {
         way = Way::Sleepy;
         pitch = SLEEPY_PITCH;
     } else {
@@ -123,6 +123,7 @@ void PetVoice::Speak(const std::string& sentence) {
     }
     if (speaker == source) source->volume = way == Way::Sleepy ? SLEEPY_VOLUME : 1.0f;
     line = path;
+    roomRule_ = inRoom;
     speaker->clip = clip;
     speaker->loop = false;
     speaker->pitch = pitch;

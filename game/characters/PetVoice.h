@@ -34,7 +34,12 @@ class PetVoice : public engine::Component {
     static constexpr float TALK_TAIL = 0.2f;       // the mouth rests a moment before "Idle"
 
     // How the line being said is heard.
-    enum class Way { Silent, Talking, Sleepy, Aside };
+    enum class Way {
+        Silent,
+        Talking,  // the pet in view says it in "Talk" on its own source
+        Sleepy,   // asleep or hidden: slower and softer on the speaker's source
+        Aside,    // a pet busy with an action, or a mini-game: the plain voice on the speaker's source
+    };
 
     engine::AudioSource* source = nullptr;  // its own, for a pet asleep, hidden or busy
     Way way = Way::Silent;
@@ -64,8 +69,9 @@ class PetVoice : public engine::Component {
     void OnDisable() override;
 
   private:
-    // Ends the line being said and says this one, if the catalogue has a line for it.
-    void Speak(const std::string& sentence);
+    // Ends the line being said and says this one, if the catalogue has a line for it; a room's pet says it
+    // as it can (inRoom), a mini-game's voice is just heard.
+    void Speak(const std::string& sentence, bool inRoom);
     // Ends the line being said; with rest, the pet that said it goes back to "Idle".
     void Quiet(bool rest);
     // The pet of this scene that says it: the grown-up or the baby, whichever is in play; null if none.

@@ -13,8 +13,11 @@
 #include "game/characters/PetVoice.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Messages.h"
-#include "game/scenes/SceneFrame.h"
+#include "game/minigames/paddle/MiniGame5GameManager.h"
+#include "game/minigames/paddle/MiniGame5SoundManager.h"
+#include "game/minigames/paddle/MiniGame5UIManager.h"
 #include "game/ui/DialogueBalloon.h"
+#include "tests/game/minigames/MiniGameSceneFixture.h"
 #include "tests/game/ui/TalkBackFixture.h"
 
 using engine::Prefs;
@@ -175,21 +178,36 @@ TEST(PetVoice, AnyComponentShowsAndSaysAMessageByItsIdInOneCall) {
     EXPECT_EQ(room.pet().CurrentStateName(0), Constants::TALK);
 }
 
-TEST(PetVoice, TheMiniGamesSpeakOnlyUnderTheirOwnSwitch) {
-    test::GameWorld world;
-    world.ProvideServices();
-    Prefs::SetInt(Constants::SOUND, 1);
-    world.t.LoadBuilt(Constants::MINI_GAME_5, [](engine::Scene& scene) { game::BuildFramed(scene, {}); });
-    world.t.Frames(2);
-    ASSERT_NE(PetVoice::instance, nullptr);
-    const std::string won = game::Messages::Text("paddle.playerWon");
-    PetVoice::Say(won);  // the rooms' switch does not reach here
-    EXPECT_FALSE(PetVoice::instance->IsSpeaking());
-    PetVoice::Say(won, false);
-    EXPECT_FALSE(PetVoice::instance->IsSpeaking());
-    PetVoice::Say(won, true);
-    EXPECT_EQ(PetVoice::instance->line, "voice/baby/paddle.playerWon");  // nobody has grown up yet
-    EXPECT_EQ(PetVoice::instance->way, PetVoice::Way::Sleepy);           // no pet in a mini-game
+struct PaddleVoice : test::MiniGameSceneFixture {};
+
+// The end of a paddle match is said under the game's own sound switch, whatever the rooms' one says.
+TEST_F(PaddleVoice, TheMiniGamesSpeakOnlyUnderTheirOwnSwitch) {
+    struct Case {
+        int roomSound;
+        int gameSound;
+        bool said;
+    };
+    const Case cases[] = {{0, 1, true}, {1, 0, false}, {1, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.roomSound << ", game " << c.gameSound);
+        Prefs::SetInt(game::MiniGame5SoundManager::SOUND, c.gameSound);
+        Load(Constants::MINI_GAME_5);
+        Prefs::SetInt(Constants::SOUND, c.roomSound);
+        Press("buttonPlay");
+        Press("buttonAi");
+        Press("buttonEasy");
+        game::MiniGame5GameManager::instance->EndGameAndDefineWinner(
+            game::MiniGame5GameManager::GameWinner::bottom);
+        EXPECT_EQ(game::MiniGame5UIManager::instance->gameOverText->text, "Player Won");
+        ASSERT_NE(PetVoice::instance, nullptr);
+        EXPECT_EQ(PetVoice::instance->IsSpeaking(), c.said);
+        if (c.said) {
+            EXPECT_EQ(PetVoice::instance->line, "voice/baby/paddle.playerWon");  // nobody has grown up yet
+            EXPECT_EQ(PetVoice::instance->way,
+                      PetVoice::Way::Aside);  // no pet in a mini-game: the plain voice
+        }
+        t.reset();
+    }
 }
 
 }  // namespace
