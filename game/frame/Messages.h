@@ -41,6 +41,7 @@ class Message {
     constexpr const char* id() const { return id_; }
     const std::string& text() const { return Messages::Text(id_); }
     operator const std::string&() const { return text(); }  // NOLINT: stands for its text
+    // Good for the whole run: the catalogue is read once and never changes.
     const char* c_str() const { return text().c_str(); }
     friend bool operator==(const Message& message, std::string_view text) { return message.text() == text; }
     friend std::ostream& operator<<(std::ostream& out, const Message& message);

@@ -38,13 +38,13 @@ float Energy(const char* energyKey) {
     return Prefs::GetFloat(energyKey);
 }
 
-bool Refuse(const char* energyKey, const Message* fullMessage) {
+bool Refuse(const char* energyKey, const char* fullMessage) {
     if (Sleeping()) {
         RoomHud::ShowMessage(WAKE_ME_UP);
         return true;
     }
     if (Energy(energyKey) < FULL_ENERGY) return false;
-    if (fullMessage) RoomHud::ShowMessage(*fullMessage);
+    if (fullMessage) RoomHud::ShowMessage(fullMessage);
     return true;
 }
 

@@ -27,7 +27,7 @@ constexpr Message CANT_PLAY{"activity.cantPlay"};
 bool Sleeping();
 float Energy(const char* energyKey);
 // "Wake me up" while asleep, the full message (when given) at 95 or more; true when refused.
-bool Refuse(const char* energyKey, const Message* fullMessage);
+bool Refuse(const char* energyKey, const char* fullMessage);
 // Coins and experience below 95, then always a random energyMin..energyEnd-1 of the energy.
 void Pay(engine::Component& by, const char* energyKey, int energyMin, int energyEnd);
 

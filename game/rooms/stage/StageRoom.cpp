@@ -53,14 +53,14 @@ void StageRoom::OnButton_Piano() {
         RoomHud::OfferPurchase(C::PIANO);
         return;
     }
-    Press(&CANT_PLAY_PIANO, true);
+    Press(CANT_PLAY_PIANO.c_str(), true);
 }
 
 void StageRoom::OnButton_Dance() {
-    Press(&CANT_DANCE, false);
+    Press(CANT_DANCE.c_str(), false);
 }
 
-void StageRoom::Press(const Message* fullMessage, bool pianoShow) {
+void StageRoom::Press(const char* fullMessage, bool pianoShow) {
     if (activity::Refuse(C::STAGEROOM_ENERGY, fullMessage)) return;
     if (Character::instance && Character::instance->IsIdle() && !showing_)
         StartCoroutine(Show(pianoShow));

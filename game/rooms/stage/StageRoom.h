@@ -54,7 +54,7 @@ class StageRoom : public RoomController<StageRoom> {
     static CharacterController* Performer();
 
   private:
-    void Press(const Message* fullMessage, bool pianoShow);
+    void Press(const char* fullMessage, bool pianoShow);
     void Stop();
     void OnFurnitureWindow(bool open);
     engine::Task Show(bool pianoShow);
