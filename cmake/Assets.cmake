@@ -119,4 +119,6 @@ set(LUMI_FONT_OUTPUT ${LUMI_ASSETS_BUILD_DIR}/fonts/DejaVuSans-Bold.ttf)
 lumi_asset_command("${LUMI_FONT_OUTPUT}" "${LUMI_FONT_FILE}" "Copying the interface font"
     COMMAND ${CMAKE_COMMAND} -E copy "${LUMI_FONT_FILE}" "${LUMI_FONT_OUTPUT}")
 
+include(${CMAKE_CURRENT_LIST_DIR}/Voice.cmake)
+
 add_custom_target(lumi_assets ALL DEPENDS ${LUMI_ASSET_OUTPUTS})

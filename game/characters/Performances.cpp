@@ -6,6 +6,7 @@
 #include "game/characters/CharacterController.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Messages.h"
 #include "game/frame/RoomHud.h"
 
 namespace game {
@@ -16,7 +17,7 @@ using C = Constants;
 using P = CharacterController::Performance;
 using S = SharedClips;
 
-constexpr const char* WAKE_ME_UP = "Wake me up";
+constexpr Message WAKE_ME_UP{"hud.wakeMeUp"};
 constexpr float MUSIC_DELAY = 0.1f;
 constexpr float DANCE1_DELAY = 0.3f;
 

@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
+#include "game/frame/Messages.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/BinaryDate.h"
 #include "game/progression/NotificationManager.h"
@@ -29,14 +30,14 @@ struct EnergyKind {
     double countdownMinutes;
     int notificationId;        // 0: no notification
     const char* notification;  // the notification text while awake
-    const char* reminder;      // what the grown-up says when the need is almost empty, or null
+    const char* reminder;      // message id of the grown-up's words when the need is almost empty, or null
 };
 
 constexpr EnergyKind KINDS[] = {
     {Constants::LIVINGROOM_ENERGY, 2, 1, "Let\xE2\x80\x99s have fun", nullptr},  // typographic apostrophe
-    {Constants::BEDROOM_ENERGY, 3, 3, "Put me to bed", "Put me to bed, I am sleepy!"},
-    {Constants::BATHROOM_ENERGY, 1, 2, "I need to use the toilet", "Take me to toilet"},
-    {Constants::KITCHENROOM_ENERGY, 1, 4, "Come and feed me", "I am hungry. Feed me"},
+    {Constants::BEDROOM_ENERGY, 3, 3, "Put me to bed", "balloon.sleepy"},
+    {Constants::BATHROOM_ENERGY, 1, 2, "I need to use the toilet", "balloon.toilet"},
+    {Constants::KITCHENROOM_ENERGY, 1, 4, "Come and feed me", "balloon.hungry"},
     {Constants::GYMROOM_ENERGY, 1, 0, nullptr, nullptr},
     {Constants::PLAYGROUNDROOM_ENERGY, 1, 0, nullptr, nullptr},
     {Constants::STAGEROOM_ENERGY, 3, 0, nullptr, nullptr},
@@ -227,7 +228,7 @@ void EnergyHandler::CheckReminder() {
     for (const Energy& energy : energyList) {
         const EnergyKind* kind = KindOf(energy.energyValueString);
         if (kind && kind->reminder && energy.energyValue < REMINDER_THRESHOLD)
-            emptyEnergy.emplace_back(kind->reminder);
+            emptyEnergy.emplace_back(Messages::Text(kind->reminder));
     }
     if (emptyEnergy.empty()) return;
     const int pick = engine().random().Range(0, static_cast<int>(emptyEnergy.size()));

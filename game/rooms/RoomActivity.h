@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/frame/Messages.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class UIButtonHandler;
 class RoomActivity {
   public:
     static constexpr float PAYING_ENERGY = 95.0f;  // coins and experience only below this energy
-    static constexpr const char* CANT_PLAY = "Can't play anymore";
+    static constexpr Message CANT_PLAY{"activity.cantPlay"};
     static constexpr int TOY_COINS = 2;
     static constexpr int TOY_XP_MIN = 5;  // 5 to 7 experience points (upper bound excluded)
     static constexpr int TOY_XP_END = 8;

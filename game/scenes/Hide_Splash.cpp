@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Messages.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -14,8 +15,9 @@ using engine::Prefs;
 using engine::Tween;
 
 std::vector<std::string> Hide_Splash::DefaultHints() {
-    return {"Go poop",        "Try To poop",        "Poop a little bit harder",  "Uf it stinks",
-            "Watch more ads", "earn me more money", "I wont give anynthing back"};
+    std::vector<std::string> hints;
+    for (int n = 1; n <= HINT_COUNT; ++n) hints.push_back(Messages::Text("splash.hint" + std::to_string(n)));
+    return hints;
 }
 
 void Hide_Splash::Start() {

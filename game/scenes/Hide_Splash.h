@@ -23,6 +23,7 @@ class Hide_Splash : public engine::Component {
     std::vector<std::string> hints = DefaultHints();
     int randomHintNumber = 0;
 
+    static constexpr int HINT_COUNT = 7;  // the catalogue's "splash.hint1" to "splash.hint7"
     static std::vector<std::string> DefaultHints();
 
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/PetVoice.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/SaveProblemNotice.h"
 #include "game/progression/EnergyHandler.h"
@@ -29,6 +30,7 @@ void AddPersistentObjects(engine::Scene& scene) {
     if (!AdsManager::instance) scene.CreateObject("AdsManager").AddComponent<AdsManager>();
     if (!SaveProblemNotice::instance)
         scene.CreateObject(SaveProblemNotice::OBJECT_NAME).AddComponent<SaveProblemNotice>();
+    if (!PetVoice::instance) PetVoice::Create(scene);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Messages.h"
 
 namespace engine {
 struct Services;
@@ -28,7 +29,7 @@ class AdsManager : public engine::Component {
     static AdsManager* instance;
 
     static constexpr int FREE_COINS = 100;
-    static constexpr const char* NO_ADS_MESSAGE = "There are no ads currently, please try again later";
+    static constexpr Message NO_ADS_MESSAGE{"ads.noAds"};
     static constexpr const char* LOADING_TEXT = "Loading...";
     static constexpr int MINI_GAME_COUNT = 5;
     // One replay counter per mini-game, kept across runs.

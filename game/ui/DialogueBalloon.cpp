@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/UIFactory.h"
 #include "game/characters/Character.h"
+#include "game/characters/PetVoice.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void DialogueBalloon::ShowDialogue(const std::string& message) {
     if (isDialogueOpen) return;
     timer = PROTECTED_SECONDS;
     isDialogueOpen = true;
+    PetVoice::Say(message);
     StartCoroutine(ShowRoutine(message), "ShowRoutine");
     StartCoroutine(CloseRoutine(), "CloseRoutine");
 }
@@ -52,9 +54,10 @@ void DialogueBalloon::CloseDialogue() {
 }
 
 engine::Task DialogueBalloon::ShowRoutine(std::string message) {
-    if (messageText) messageText->SetText(std::move(message));
+    if (messageText) messageText->SetText(message);
     Open();
     co_await engine::WaitUntil([this] { return !isDialogueOpen; });
+    PetVoice::Hush(message);
     Close();
     StopAllCoroutines();  // also the pending six-second close
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LoadingOverlay.h"
+#include "game/frame/Messages.h"
 #include "game/frame/RoomHud.h"
 #include "game/frame/SelectStore.h"
 #include "game/frame/SoundSwitch.h"
@@ -31,9 +32,9 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
   public:
     static UIButtonHandler* instance;
 
-    static constexpr const char* TOO_SMALL_MESSAGE = "No,no,no,you are too small for this room";
+    static constexpr Message TOO_SMALL_MESSAGE{"hud.tooSmall"};
     static constexpr const char* UNLOCKED_SUFFIX = "unlocked";
-    static constexpr const char* WAKE_ME_UP = "Wake me up";
+    static constexpr Message WAKE_ME_UP{"hud.wakeMeUp"};
 
     engine::GameObject* UIButtons_Panel = nullptr;
     engine::RectTransform* scrollRectContent = nullptr;

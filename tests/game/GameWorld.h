@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
+#include "game/characters/PetVoice.h"
 #include "game/characters/VoiceRecording.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
@@ -44,6 +45,7 @@ inline void ResetGameGlobals() {
     game::Character::instance = nullptr;
     game::CharacterBaby::instance = nullptr;
     game::VoiceRecording::instance = nullptr;
+    game::PetVoice::instance = nullptr;
     game::XpLevel::instance = nullptr;
     game::EnergyHandler::instance = nullptr;
     game::AdsManager::instance = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frame/Messages.h"
 #include "game/minigames/paddle/MiniGame5SoundManager.h"
 #include "game/minigames/paddle/MiniGame5UIManager.h"
 
@@ -129,11 +130,11 @@ void MiniGame5GameManager::EndGameAndDefineWinner(GameWinner winner) {
     matchStatus = MatchStatus::waiting;
     gameWinner = winner;
     const bool computer = matchMode == MatchMode::singleplayer;
-    const char* message = winner == GameWinner::top ? (computer ? "Computer Won" : "Player 2 Won")
-                                                    : (computer ? "Player Won" : "Player 1 Won");
+    const char* message = winner == GameWinner::top ? (computer ? "paddle.computerWon" : "paddle.player2Won")
+                                                    : (computer ? "paddle.playerWon" : "paddle.player1Won");
     if (auto* sound = MiniGame5SoundManager::instance)
         sound->Play(winner == GameWinner::bottom || !computer ? sound->win : sound->lose);
-    if (auto* ui = MiniGame5UIManager::instance) ui->OnGameOver(message);
+    if (auto* ui = MiniGame5UIManager::instance) ui->OnGameOver(Messages::Text(message));
 }
 
 }  // namespace game

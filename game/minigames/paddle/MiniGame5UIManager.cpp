@@ -1,6 +1,7 @@
 #include "game/minigames/paddle/MiniGame5UIManager.h"
 
 #include "engine/motion/Tween.h"
+#include "game/characters/PetVoice.h"
 #include "game/minigames/hub/MiniGamePayout.h"
 #include "game/minigames/kit/MiniGameScene.h"
 #include "game/minigames/paddle/MiniGame5GameManager.h"
@@ -152,6 +153,7 @@ void MiniGame5UIManager::OnGameOver(const std::string& message) {
     MatchMusic(false);
     ActivatePanel(gameOverPanel);
     if (gameOverText) gameOverText->SetText(message);
+    PetVoice::Say(message, Switches() && Switches()->soundOn());
     RewardPlayer();
 }
 

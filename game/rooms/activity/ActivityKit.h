@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/frame/Messages.h"
 
 namespace game::activity {
 
@@ -20,8 +21,8 @@ constexpr int COINS = 5;
 constexpr int XP_MIN = 5;  // experience per paying activity, 5 to 7
 constexpr int XP_END = 8;  // (upper bound excluded)
 constexpr float FADE_SECONDS = 0.15f;
-constexpr const char* WAKE_ME_UP = "Wake me up";
-constexpr const char* CANT_PLAY = "Can't play anymore";
+constexpr Message WAKE_ME_UP{"hud.wakeMeUp"};
+constexpr Message CANT_PLAY{"activity.cantPlay"};
 
 bool Sleeping();
 float Energy(const char* energyKey);

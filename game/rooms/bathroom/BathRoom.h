@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/frame/Messages.h"
 
 namespace game {
 
@@ -23,10 +24,10 @@ class BathRoom : public engine::Component {
     static BathRoom* instance;
 
     // The refusals, as the player reads them.
-    static constexpr const char* CANT_SHOWER = "Can't shower anymore";
-    static constexpr const char* CANT_TOILET = "Can't go to the toilet anymore";
-    static constexpr const char* NOT_FOR_BABIES = "Not for babies";
-    static constexpr const char* CANT_BRUSH = "Cant brush teeth anymore";
+    static constexpr Message CANT_SHOWER{"bathroom.cantShower"};
+    static constexpr Message CANT_TOILET{"bathroom.cantToilet"};
+    static constexpr Message NOT_FOR_BABIES{"bathroom.notForBabies"};
+    static constexpr Message CANT_BRUSH{"bathroom.cantBrush"};
     // The shower still opens at exactly this energy; the toilet and the mirror do not.
     static constexpr float FULL_ENOUGH = 95.0f;
     static constexpr float DOOR_DELAY = 0.35f;

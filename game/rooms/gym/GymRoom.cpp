@@ -37,7 +37,7 @@ void GymRoom::OnButton_SixPack() {
 }
 
 void GymRoom::Press(const char* animation, SoundRole sound) {
-    if (activity::Refuse(C::GYMROOM_ENERGY, CANT_WORKOUT)) return;
+    if (activity::Refuse(C::GYMROOM_ENERGY, CANT_WORKOUT.c_str())) return;
     // A second press ends the exercise; the pet may be back in "Idle" before its long sound is over.
     if (Character::instance && Character::instance->IsIdle() && !exercising_)
         StartCoroutine(Exercise(animation, sound));

@@ -3,6 +3,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/ui/Image.h"
+#include "game/frame/Messages.h"
 #include "game/frame/SharedClips.h"
 #include "game/rooms/RoomController.h"
 #include "game/rooms/activity/ActivityKit.h"
@@ -11,7 +12,7 @@ namespace game {
 
 class GymRoom : public RoomController<GymRoom> {
   public:
-    static constexpr const char* CANT_WORKOUT = "Can't workout anymore";
+    static constexpr Message CANT_WORKOUT{"gym.cantWorkout"};
     static constexpr float EXERCISE_SCALE = 0.8f;
     static constexpr float SHOW_WAIT = 0.15f;
     static constexpr float STOP_WAIT = 0.25f;

@@ -96,7 +96,7 @@ engine::Task PlaygroundRoom::RopeRoutine() {
 }
 
 void PlaygroundRoom::OnButton_HulaHoop() {
-    if (activity::Refuse(C::PLAYGROUNDROOM_ENERGY, activity::CANT_PLAY) || !PetIdle()) return;
+    if (activity::Refuse(C::PLAYGROUNDROOM_ENERGY, activity::CANT_PLAY.c_str()) || !PetIdle()) return;
     Show(ball, false);
     Show(hulaHoop, true);
     if (AudioManager::instance) AudioManager::instance->StopSound();
@@ -117,7 +117,7 @@ void PlaygroundRoom::OnButton_KickBall() {
         RoomHud::OfferPurchase(C::KICK_BALL);
         return;
     }
-    if (activity::Refuse(C::PLAYGROUNDROOM_ENERGY, activity::CANT_PLAY) || !PetIdle()) return;
+    if (activity::Refuse(C::PLAYGROUNDROOM_ENERGY, activity::CANT_PLAY.c_str()) || !PetIdle()) return;
     Show(hulaHoop, false);
     Show(ball, true);
     if (engine::Animator* ballAnim = BallAnimator()) ballAnim->SetTrigger(Ball::SMASH);

@@ -53,11 +53,11 @@ void StageRoom::OnButton_Piano() {
         RoomHud::OfferPurchase(C::PIANO);
         return;
     }
-    Press(CANT_PLAY_PIANO, true);
+    Press(CANT_PLAY_PIANO.c_str(), true);
 }
 
 void StageRoom::OnButton_Dance() {
-    Press(CANT_DANCE, false);
+    Press(CANT_DANCE.c_str(), false);
 }
 
 void StageRoom::Press(const char* fullMessage, bool pianoShow) {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Image.h"
+#include "game/frame/Messages.h"
 #include "game/frame/SharedClips.h"
 #include "game/rooms/RoomController.h"
 #include "game/rooms/activity/ActivityKit.h"
@@ -15,8 +16,8 @@ class CharacterController;
 
 class StageRoom : public RoomController<StageRoom> {
   public:
-    static constexpr const char* CANT_PLAY_PIANO = "Can't play piano anymore";
-    static constexpr const char* CANT_DANCE = "Can't dance anymore";
+    static constexpr Message CANT_PLAY_PIANO{"stage.cantPlayPiano"};
+    static constexpr Message CANT_DANCE{"stage.cantDance"};
     static constexpr float SHOW_WAIT = 0.15f;
     static constexpr float SEATED_WAIT = 0.2f;
     static constexpr float STOP_WAIT = 0.3f;

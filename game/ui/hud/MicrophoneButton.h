@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/frame/Messages.h"
 
 namespace game {
 
@@ -14,9 +15,8 @@ class UIButtonHandler;
 
 class MicrophoneButton : public engine::Component {
   public:
-    static constexpr const char* PERMISSION_DENIED =
-        "Lumi can't hear you, you have to allow Microphone permission";
-    static constexpr const char* STILL_A_BABY = "I'm still a baby, I can't talk";
+    static constexpr Message PERMISSION_DENIED{"microphone.permissionDenied"};
+    static constexpr Message STILL_A_BABY{"microphone.stillABaby"};
 
     engine::GameObject* microphoneButton = nullptr;
     engine::SpritePtr spriteMicrophoneEnabled;

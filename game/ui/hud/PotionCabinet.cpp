@@ -4,6 +4,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Messages.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/progression/XpLevel.h"
@@ -45,11 +46,9 @@ void UsePotion(UIButtonHandler& hud, const char* potion, int experience) {
 }
 
 // One energy's potion: refused while the energy is above the need, else fills it.
-void UseOne(UIButtonHandler& hud, const char* potion, const char* energy, const char* need) {
+void UseOne(UIButtonHandler& hud, const char* potion, const char* energy, const char* notNeeded) {
     if (Stored(energy) > POTION_NEED) {
-        hud.ShowItemPurchasePanel(
-            "", false,
-            "Please use your potion when your " + hud.CharacterName() + " is really " + need + ".");
+        hud.ShowItemPurchasePanel("", false, Messages::Format(notNeeded, {hud.CharacterName()}));
         return;
     }
     hud.AddEnergy(energy, hud.roomStrip ? hud.roomStrip->ButtonOf(energy) : nullptr, POTION_AMOUNT);
@@ -109,12 +108,12 @@ void PotionCabinet::Toggle(UIButtonHandler& hud) {
 
 void PotionCabinet::UseHungry(UIButtonHandler& hud) {
     if (hud.isMicrophoneEnabled || !PotionReady(hud, C::POTION_HUNGRY)) return;
-    UseOne(hud, C::POTION_HUNGRY, C::KITCHENROOM_ENERGY, "hungry");
+    UseOne(hud, C::POTION_HUNGRY, C::KITCHENROOM_ENERGY, "potion.notHungry");
 }
 
 void PotionCabinet::UseEnergy(UIButtonHandler& hud) {
     if (!PotionReady(hud, C::POTION_ENERGY)) return;
-    UseOne(hud, C::POTION_ENERGY, C::BEDROOM_ENERGY, "tired");
+    UseOne(hud, C::POTION_ENERGY, C::BEDROOM_ENERGY, "potion.notTired");
 }
 
 void PotionCabinet::UseMax(UIButtonHandler& hud) {
@@ -122,8 +121,7 @@ void PotionCabinet::UseMax(UIButtonHandler& hud) {
     const auto energies = Rooms::Energies();
     if (std::none_of(energies.begin(), energies.end(),
                      [](const std::string& e) { return Stored(e) <= POTION_NEED; })) {
-        hud.ShowItemPurchasePanel("", false,
-                                  "All your energies are full, use potion when you really need it");
+        hud.ShowItemPurchasePanel("", false, Messages::Text("potion.energiesFull"));
         return;
     }
     for (const std::string& energy : energies)

@@ -3,7 +3,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/characters/PetVoice.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Messages.h"
 #include "game/frame/Rooms.h"
 #include "game/frame/TouchGate.h"
 #include "game/progression/Wallet.h"
@@ -125,10 +127,11 @@ void PurchasePanel::ShowWith(UIButtonHandler& hud, const std::string& itemName, 
         ok->onClick.RemoveAllListeners();
         ok->onClick.AddListener([&hud] { hud.OnButton_PurchaseItemOK(); });
     }
-    std::string title = "Do you want to buy " + UIButtonHandler::DisplayName(itemName) + " for " +
-                        std::to_string(Price(hud, itemName));
+    std::string title = Messages::Format(
+        "purchase.question", {UIButtonHandler::DisplayName(itemName), std::to_string(Price(hud, itemName))});
     if (!yesNo && !message.empty()) title = message;
     if (hud.purchaseItemPanelTitle) hud.purchaseItemPanelTitle->SetText(title);
+    PetVoice::Say(title);
     SetPicture(hud, picture, yesNo);
     if (hud.purchaseItemPanelPrice) {
         hud.purchaseItemPanelPrice->transform().parent()->gameObject().SetActive(yesNo);
@@ -145,6 +148,7 @@ void PurchasePanel::ShowWith(UIButtonHandler& hud, const std::string& itemName, 
 
 void PurchasePanel::Close(UIButtonHandler& hud) {
     UIButtonHandler::SetPanel(hud.purchaseItemPanel, hud.isPurchaseItemPanelOpen, false);
+    if (hud.purchaseItemPanelTitle) PetVoice::Hush(hud.purchaseItemPanelTitle->text);
 }
 
 bool PurchasePanel::IsBought(const UIButtonHandler& hud, const std::string& itemName) {
@@ -166,11 +170,11 @@ void PurchasePanel::Buy(UIButtonHandler& hud, const std::string& itemName) {
             Wallet::instance ? Wallet::instance->GetAmount() : Prefs::GetInt(Constants::COINS);
         const std::string shown = UIButtonHandler::DisplayName(itemName);
         if (balance < item.price) {
-            ShowWith(hud, "", false, "You do not have enough money to buy " + shown, PictureOf(itemName),
-                     true);
+            ShowWith(hud, "", false, Messages::Format("purchase.notEnoughMoney", {shown}),
+                     PictureOf(itemName), true);
             return;
         }
-        ShowWith(hud, "", false, "You successfully purchased " + shown, PictureOf(itemName), false);
+        ShowWith(hud, "", false, Messages::Format("purchase.purchased", {shown}), PictureOf(itemName), false);
         if (Wallet::instance)
             Wallet::instance->DecreaseCoins(item.price);
         else

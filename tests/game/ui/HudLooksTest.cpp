@@ -47,7 +47,7 @@ TEST(HudLooks, QuestionsAndRefusalsShowTheirPicturePriceAndOffer) {
         {"bought", 1000, [](UIButtonHandler& h) { h.Buy("StageRoom"); },
          "You successfully purchased Stage Room", "ui/hud/room_stage", "", false},
         {"too small", 0, [](UIButtonHandler& h) { h.OnButton_LoadLevel(Constants::GYMROOM); },
-         UIButtonHandler::TOO_SMALL_MESSAGE, game::PurchasePanel::TOO_SMALL_PICTURE, "", false},
+         UIButtonHandler::TOO_SMALL_MESSAGE.c_str(), game::PurchasePanel::TOO_SMALL_PICTURE, "", false},
         {"plain message", 0, [](UIButtonHandler& h) { h.ShowItemPurchasePanel("", false, "Wake me up"); },
          "Wake me up", "", "", false},
     };

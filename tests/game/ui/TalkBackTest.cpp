@@ -207,9 +207,9 @@ TEST(TalkBack, TheBabyAndASleepingPetAnswerTheBusyPetAndOpenPanelsIgnoreTheTap) 
         const char* message;  // null: ignored without a message
     };
     const Case cases[] = {
-        {"baby", 0, 0, MicrophoneButton::STILL_A_BABY},
-        {"asleep", 300, 1, UIButtonHandler::WAKE_ME_UP},
-        {"asleep baby", 0, 1, UIButtonHandler::WAKE_ME_UP},
+        {"baby", 0, 0, MicrophoneButton::STILL_A_BABY.c_str()},
+        {"asleep", 300, 1, UIButtonHandler::WAKE_ME_UP.c_str()},
+        {"asleep baby", 0, 1, UIButtonHandler::WAKE_ME_UP.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -58,8 +58,8 @@ TEST_F(UIButtonHandlerTest, NavigationGatesGrownUpRoomsAndPurchases) {
         const char* expectedScene;
     };
     const Case cases[] = {
-        {299, true, Constants::GYMROOM, UIButtonHandler::TOO_SMALL_MESSAGE, Constants::LIVINGROOM},
-        {0, false, Constants::STAGEROOM, UIButtonHandler::TOO_SMALL_MESSAGE, Constants::LIVINGROOM},
+        {299, true, Constants::GYMROOM, UIButtonHandler::TOO_SMALL_MESSAGE.c_str(), Constants::LIVINGROOM},
+        {0, false, Constants::STAGEROOM, UIButtonHandler::TOO_SMALL_MESSAGE.c_str(), Constants::LIVINGROOM},
         {300, false, Constants::GYMROOM, "Do you want to buy Gym Room for 1000", Constants::LIVINGROOM},
         {300, true, Constants::GYMROOM, "", Constants::GYMROOM},
         {0, false, Constants::KITCHENROOM, "", Constants::KITCHENROOM},
