@@ -11,13 +11,13 @@ namespace {
 
 using C = Constants;
 
-constexpr int FLOOR = -900;   // just over the backdrop
-constexpr int BEHIND = 20;    // against the wall, behind the pets
-constexpr int IN_FRONT = 130; // beside the pets, nearer the camera
-constexpr int WALL = 5;       // the bathroom's tiles, under its sink and shower
-constexpr int TABLE = 240;    // the kitchen's food table, in front of the pet's feet and under the food
-constexpr int SEAT = 11;      // in the toilet's cubicle, under its door
-constexpr int BED = 90;       // behind the pet in bed, under the quilt
+constexpr int FLOOR = -900;    // just over the backdrop
+constexpr int BEHIND = 20;     // against the wall, behind the pets
+constexpr int IN_FRONT = 130;  // beside the pets, nearer the camera
+constexpr int WALL = 5;        // the bathroom's tiles, under its sink and shower
+constexpr int TABLE = 240;     // the kitchen's food table, in front of the pet's feet and under the food
+constexpr int SEAT = 11;       // in the toilet's cubicle, under its door
+constexpr int BED = 90;        // behind the pet in bed, under the quilt
 
 }  // namespace
 
@@ -26,8 +26,8 @@ const std::vector<FurnitureLayout>& FurnitureLayout::All() {
         {C::LIVINGROOM, 1, {0.0f, -6.3f, 0}, 1.0f, FLOOR, true},
         {C::LIVINGROOM, 2, {-2.6f, -3.8f, 0}, 0.85f, BEHIND, false},
         {C::LIVINGROOM, 3, {3.6f, -3.4f, 0}, 0.8f, BEHIND, false},
-        {C::LIVINGROOM, 4, {-2.9f, -6.8f, 0}, 0.65f, IN_FRONT, false},
-        {C::LIVINGROOM, 5, {2.9f, -6.8f, 0}, 0.7f, IN_FRONT, false},
+        {C::LIVINGROOM, 4, {-2.9f, -6.0f, 0}, 0.65f, IN_FRONT, false},
+        {C::LIVINGROOM, 5, {2.9f, -6.0f, 0}, 0.7f, IN_FRONT, false},
         {C::TUTORIAL, 1, {0.0f, -6.3f, 0}, 1.0f, FLOOR, true},
         {C::KITCHENROOM, 1, {0.0f, -6.9f, 0}, 1.0f, TABLE, false},
         {C::KITCHENROOM, 2, {-3.6f, -5.0f, 0}, 0.8f, BEHIND, false},

@@ -27,7 +27,8 @@ void FurniturePiece::Update() {
     if (touch.phase != engine::TouchPhase::Began || touch.beganOverUI) return;
     const engine::Camera* camera = engine::Camera::main();
     engine::RaycastHit hit;
-    if (camera && engine::Physics3D::Raycast(camera->ScreenPointToRay(touch.position), hit, TOUCH_RAY_LENGTH) &&
+    if (camera &&
+        engine::Physics3D::Raycast(camera->ScreenPointToRay(touch.position), hit, TOUCH_RAY_LENGTH) &&
         hit.gameObject() == &gameObject())
         Click();
 }

@@ -118,8 +118,8 @@ GameObject* FurnitureUtils::Place(const std::string& objectName, int index) {
     const Furniture& variant = variants[static_cast<size_t>(std::clamp(index, 0, int(variants.size()) - 1))];
 
     GameObject& piece = gameObject().scene().CreateObject(variant.textureName, &parent);
-    auto& renderer =
-        piece.AddComponent<engine::SpriteRenderer>(engine::AssetRegistry::Get().GetSprite(variant.ResourcePath()));
+    auto& renderer = piece.AddComponent<engine::SpriteRenderer>(
+        engine::AssetRegistry::Get().GetSprite(variant.ResourcePath()));
     const auto* depth = slot->GetComponent<FurnitureSlot>();
     renderer.sortingOrder = depth ? depth->sortingOrder : 20;
     if (const int number = SlotNumber(objectName); number > 0)
@@ -150,7 +150,8 @@ void FurnitureUtils::Wire(const std::string& objectName, GameObject& piece) {
     clickable->onClick = [this, objectName, clickable] {
         auto it = actions_.find(objectName);
         if (it == actions_.end()) return;
-        const bool windowOpen = UIButtonHandler::instance && UIButtonHandler::instance->isFurnitureUpgradeWindowOpen;
+        const bool windowOpen =
+            UIButtonHandler::instance && UIButtonHandler::instance->isFurnitureUpgradeWindowOpen;
         if (it->second.onlyWhenWindowClosed && windowOpen) return;
         if (it->second.hintUntilEntered) {
             Prefs::SetInt(Constants::ENTERED_TOILET, 1);
@@ -268,15 +269,16 @@ void FurnitureUtils::LayOutSlotButtons() {
         GameObject* button = slotButtons[static_cast<size_t>(number - 1)];
         if (!button) continue;
         const std::string name = FurnitureSlots::SlotName(number);
-        const bool has = gameObject().scene().Find(name) && !furnitureGroup.getFurnitures(sceneName_, name).empty();
+        const bool has =
+            gameObject().scene().Find(name) && !furnitureGroup.getFurnitures(sceneName_, name).empty();
         button->SetActive(has);
         if (has) shown.push_back(button);
     }
     const float step = shown.empty() ? 0.0f : SLOT_ROW_WIDTH / static_cast<float>(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
         if (auto* rect = shown[i]->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({-SLOT_ROW_WIDTH / 2 + step * (static_cast<float>(i) + 0.5f),
-                                       rect->anchoredPosition().y});
+            rect->SetAnchoredPosition(
+                {-SLOT_ROW_WIDTH / 2 + step * (static_cast<float>(i) + 0.5f), rect->anchoredPosition().y});
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ class FurnitureUtils : public engine::Component {
     engine::Text* coinText = nullptr;
     engine::SpritePtr selectedSprite, selectSprite, buySprite;
     engine::GameObject* imageLock = nullptr;  // a padlock with the level on it (a text child)
-    engine::GameObject* window = nullptr;  // the HUD's furnitureUpgradeWindowPanel
+    engine::GameObject* window = nullptr;     // the HUD's furnitureUpgradeWindowPanel
     engine::Button* backButton = nullptr;
     // The window's controls per slot number 1..10 ("slot<N>", "buttonNext<N>", "buttonPrevious<N>").
     std::array<engine::GameObject*, FurnitureSlots::SLOT_COUNT> slotButtons{};

@@ -36,8 +36,8 @@ void BuildBuyButton(GameObject& shelf, FurnitureUtils& utils) {
     auto& buy = engine::ui::CreateButton(shelf, "buyButton", utils.selectSprite, Anchors::Top(), BUY_BUTTON,
                                          {0, BUY_ROW}, [&utils] { utils.buy(); });
     // Child 0 the word or the price, child 1 the coin beside a price.
-    auto& label = hud::Label(buy.gameObject(), "buyButtonText", FurnitureUtils::SELECT, 56, Anchors::Stretch(),
-                             {-120, -30}, {30, 4});
+    auto& label = hud::Label(buy.gameObject(), "buyButtonText", FurnitureUtils::SELECT, 56,
+                             Anchors::Stretch(), {-120, -30}, {30, 4});
     label.bestFit = true;
     label.minSize = hud::MIN_TEXT;
     auto& coin = engine::ui::CreateImage(buy.gameObject(), "buyButtonCoin", Art("ui/coin"), Anchors::Left(),
@@ -49,13 +49,13 @@ void BuildBuyButton(GameObject& shelf, FurnitureUtils& utils) {
 }
 
 void BuildLock(GameObject& shelf, FurnitureUtils& utils) {
-    auto& lock = engine::ui::CreateImage(shelf, "imageLock", Art("ui/furniture/lock_level"), Anchors::Top(), LOCK,
-                                         {-265, BUY_ROW + 5});
+    auto& lock = engine::ui::CreateImage(shelf, "imageLock", Art("ui/furniture/lock_level"), Anchors::Top(),
+                                         LOCK, {-265, BUY_ROW + 5});
     lock.raycastTarget = false;
     lock.preserveAspect = true;
     // The level on the padlock's body, big enough for a child who knows numbers before words.
-    auto& level = hud::Label(lock.gameObject(), "imageLockLevel", "0", 60, Anchors::Stretch(), {-40, -70},
-                             {0, -28});
+    auto& level =
+        hud::Label(lock.gameObject(), "imageLockLevel", "0", 60, Anchors::Stretch(), {-40, -70}, {0, -28});
     level.raycastTarget = false;
     utils.imageLock = &lock.gameObject();
     lock.gameObject().SetActive(false);
@@ -67,22 +67,26 @@ void BuildSlotControls(GameObject& shelf, FurnitureUtils& utils) {
         const std::string n = std::to_string(number);
         const size_t i = static_cast<size_t>(number - 1);
         // The slot's picture acts as its next arrow: one tap shows the next variant on the spot.
-        auto& picture = engine::ui::CreateButton(shelf, "slot" + n, Art("ui/button_round"), Anchors::Bottom(),
-                                                 SLOT_BUTTON, {0, 24}, [&utils, slot] { utils.furnitureChange(slot); });
-        auto& shown = engine::ui::CreateImage(picture.gameObject(), "slotPicture" + n, nullptr, Anchors::Center(),
-                                              SLOT_PICTURE, {0, 0});
+        auto& picture =
+            engine::ui::CreateButton(shelf, "slot" + n, Art("ui/button_round"), Anchors::Bottom(),
+                                     SLOT_BUTTON, {0, 24}, [&utils, slot] { utils.furnitureChange(slot); });
+        auto& shown = engine::ui::CreateImage(picture.gameObject(), "slotPicture" + n, nullptr,
+                                              Anchors::Center(), SLOT_PICTURE, {0, 0});
         shown.preserveAspect = true;
         shown.raycastTarget = false;
         utils.slotButtons[i] = &picture.gameObject();
         utils.previousButtons[i] =
             &engine::ui::CreateButton(shelf, "buttonPrevious" + n, Art("rooms/kitchen/arrow_left"),
-                                      Anchors::TopLeft(), ARROW, {16, BUY_ROW - BUY_BUTTON.y / 2 + ARROW.y / 2},
+                                      Anchors::TopLeft(), ARROW,
+                                      {16, BUY_ROW - BUY_BUTTON.y / 2 + ARROW.y / 2},
                                       [&utils, slot] { utils.furnitureChangePrevious(slot); })
                  .gameObject();
-        utils.nextButtons[i] = &engine::ui::CreateButton(shelf, "buttonNext" + n, Art("rooms/kitchen/arrow_right"),
-                                                         Anchors::TopRight(), ARROW, {-16, BUY_ROW - BUY_BUTTON.y / 2 + ARROW.y / 2},
-                                                         [&utils, slot] { utils.furnitureChange(slot); })
-                                   .gameObject();
+        utils.nextButtons[i] =
+            &engine::ui::CreateButton(shelf, "buttonNext" + n, Art("rooms/kitchen/arrow_right"),
+                                      Anchors::TopRight(), ARROW,
+                                      {-16, BUY_ROW - BUY_BUTTON.y / 2 + ARROW.y / 2},
+                                      [&utils, slot] { utils.furnitureChange(slot); })
+                 .gameObject();
     }
 }
 
@@ -91,7 +95,8 @@ void BuildSlotControls(GameObject& shelf, FurnitureUtils& utils) {
 FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()> onBack) {
     // The room stays in view: each piece is previewed where it stands.
     GameObject& window =
-        engine::ui::CreateRect(canvas, "furnitureUpgradeWindowPanel", Anchors::Stretch(), {0, 0}).gameObject();
+        engine::ui::CreateRect(canvas, "furnitureUpgradeWindowPanel", Anchors::Stretch(), {0, 0})
+            .gameObject();
     // The room's furniture lives while the window is shut: its component sits beside the window.
     auto& utils = engine::ui::CreateRect(canvas, "FurnitureUtils", Anchors::Stretch(), {0, 0})
                       .gameObject()
@@ -104,13 +109,15 @@ FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()
     engine::ui::CreateImage(window, "furnitureTopBar", Art("ui/hud/top_bar"), Anchors::StretchTop(), {0, 220},
                             {0, 0});
     utils.coinText = &CreateCoinPlate(window, "furnitureCoinCounter", Anchors::TopLeft(), {24, -40});
-    utils.backButton = &engine::ui::CreateButton(window, "buttonFurnitureBack", Art("ui/hud/back"),
-                                                 Anchors::TopRight(), {150, 150}, {-24, -30}, std::move(onBack));
+    utils.backButton =
+        &engine::ui::CreateButton(window, "buttonFurnitureBack", Art("ui/hud/back"), Anchors::TopRight(),
+                                  {150, 150}, {-24, -30}, std::move(onBack));
 
-    auto& shelf = engine::ui::CreateImage(window, "furnitureShelf", Art("ui/panels/panel_large"), Anchors::Bottom(),
-                                          SHELF_SIZE, {0, 30}, SHELF);
-    GameObject& title = engine::ui::CreateRect(shelf.gameObject(), "title", Anchors::Top(), {640, 100}, {0, -24})
-                            .gameObject();
+    auto& shelf = engine::ui::CreateImage(window, "furnitureShelf", Art("ui/panels/panel_large"),
+                                          Anchors::Bottom(), SHELF_SIZE, {0, 30}, SHELF);
+    GameObject& title =
+        engine::ui::CreateRect(shelf.gameObject(), "title", Anchors::Top(), {640, 100}, {0, -24})
+            .gameObject();
     auto& text = engine::ui::CreateText(title, "titleText", "", 60, Anchors::Stretch(), {0, 0}, {0, 0},
                                         Constants::colorBlue);
     text.bestFit = true;

@@ -8,8 +8,8 @@
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
 #include "game/frame/Rooms.h"
-#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/hud/HudKit.h"
 
 namespace game {
