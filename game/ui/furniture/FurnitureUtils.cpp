@@ -29,6 +29,7 @@ namespace {
 
 constexpr engine::Color RED = engine::Color::Hex(0xE23B3B);
 constexpr float SLOT_ROW_WIDTH = 1000.0f;
+constexpr engine::Color RESTING_SLOT{0.78f, 0.78f, 0.84f, 1.0f};
 
 engine::Text* TextIn(GameObject* object) {
     if (!object) return nullptr;
@@ -259,6 +260,10 @@ void FurnitureUtils::ShowArrowsOf(const std::string& objectName) {
         const size_t i = static_cast<size_t>(number - 1);
         for (GameObject* arrow : {nextButtons[i], previousButtons[i]})
             if (arrow) arrow->SetActive(number == current);
+        // The slot being browsed stands out; the others step back a little.
+        if (GameObject* button = slotButtons[i])
+            if (auto* image = button->GetComponent<engine::Image>())
+                image->color = number == current ? engine::Color::White() : RESTING_SLOT;
     }
 }
 
