@@ -8,10 +8,15 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
+#include "game/frame/Rooms.h"
+#include "game/frame/SceneKit.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/rooms/bedroom/BedRoom.h"
+#include "game/scenes/SceneFrame.h"
 #include "game/shop/Catalogues.h"
 #include "game/shop/FurnitureSlots.h"
+#include "game/ui/HudBuilder.h"
+#include "game/ui/furniture/FurnitureLayout.h"
 #include "game/ui/furniture/FurniturePiece.h"
 #include "game/ui/furniture/FurnitureUtils.h"
 #include "tests/game/rooms/RoomFixture.h"
@@ -212,6 +217,11 @@ TEST_F(FurnitureWindowTest, ButtonPiecesActOnATapAndTheSceneLoadingOnesWaitForTh
     EXPECT_TRUE(ReachScene(Constants::BRUSHING_ROOM));
 
     Enter(Constants::BATHROOM, 300);
+    Tap("Classic Shower");
+    Seconds(0.5);
+    EXPECT_TRUE(game::BathRoom::instance->isInShower);
+
+    Enter(Constants::BATHROOM, 300);
     auto* toilet = Object("White Toilet")->GetComponent<game::FurniturePiece>();
     ASSERT_NE(toilet, nullptr);
     EXPECT_TRUE(toilet->hint);
@@ -225,6 +235,30 @@ TEST_F(FurnitureWindowTest, ButtonPiecesActOnATapAndTheSceneLoadingOnesWaitForTh
     Enter(Constants::BEDROOM, 300);
     Tap("Star Lamp");
     EXPECT_EQ(SavedInt(Constants::IS_SLEEPING), 1);
+}
+
+TEST_F(FurnitureWindowTest, AnySceneWithAHudAndItsSlotsGetsTheWindowOfItsOwnCatalogueRows) {
+    // A scene that is no room of the room table: its own rows ("Honey Wood Floor", "Mint Tile Floor" at 200).
+    Enter(Constants::LIVINGROOM, 0);
+    game::RegisterScene(t->scenes(), Constants::TUTORIAL, [](engine::Scene& scene) {
+        game::AddBackdrop(scene, "rooms/living_room");
+        game::FurnitureLayout::AddSlots(scene, Constants::TUTORIAL);
+        game::BuildHud(game::AddCanvas(scene, "HUD"), *game::Rooms::Find(Constants::LIVINGROOM));
+    });
+    Prefs::SetInt(Constants::COINS, 200);
+    Enter(Constants::TUTORIAL);
+    EXPECT_EQ(StandingIn("Object01"), "Honey Wood Floor");
+    EXPECT_FALSE(furniture().tutorial);
+    OpenWindow();
+    EXPECT_FALSE(Object("slot2")->activeSelf()) << "one slot only";
+    Tap("slot1");
+    EXPECT_TRUE(furniture().tutorial);
+    EXPECT_EQ(StandingIn("Object01"), "Mint Tile Floor");
+    Tap("buyButton");
+    EXPECT_EQ(SavedInt(Constants::COINS), 0);
+    EXPECT_EQ(Prefs::GetInt(std::string(Constants::TUTORIAL) + "_Object01_main"), 1);
+    CloseWindow();
+    EXPECT_EQ(StandingIn("Object01"), "Mint Tile Floor");
 }
 
 }  // namespace
