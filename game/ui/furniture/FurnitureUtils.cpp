@@ -171,6 +171,14 @@ void FurnitureUtils::toggleFurnituresWindow() {
     if (UIButtonHandler::instance) UIButtonHandler::instance->OnButton_FurnitureUpgrade();
 }
 
+void FurnitureUtils::EndPreview() {
+    resetFurnitures(currentObject);
+    furnitureCounter = -1;
+    for (GameObject* part : {title, buyButton, imageLock})
+        if (part) part->SetActive(false);
+    UpdateCoinText();
+}
+
 void FurnitureUtils::furnitureChange(const std::string& objectName) {
     Browse(objectName, +1);
 }

@@ -65,6 +65,9 @@ class FurnitureUtils : public engine::Component {
     static void OnPiece(const std::string& objectName, PieceAction action);
 
     void toggleFurnituresWindow();
+    // The window opens or closes: the browsed slot shows its saved variant again and the shelf waits
+    // for the next slot to be browsed.
+    void EndPreview();
     void furnitureChange(const std::string& objectName);
     void furnitureChangePrevious(const std::string& objectName);
     void buy();

@@ -180,6 +180,10 @@ TEST_F(FurnitureWindowTest, ArrowsWrapAndAnotherSlotOrClosingPutsTheSavedVariant
     EXPECT_TRUE(Shown("buttonNext2"));
     CloseWindow();
     EXPECT_EQ(StandingIn(SOFA), "Pink Sofa") << "a preview ends with the window";
+    OpenWindow();
+    EXPECT_FALSE(Shown("buyButton")) << "nothing is browsed in a window just opened";
+    EXPECT_FALSE(Shown("titleText"));
+    CloseWindow();
 
     // A free variant needs no coins: choosing it is enough.
     Prefs::SetInt(Constants::COINS, 0);
