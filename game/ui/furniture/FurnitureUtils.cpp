@@ -174,8 +174,11 @@ void FurnitureUtils::toggleFurnituresWindow() {
 void FurnitureUtils::EndPreview() {
     resetFurnitures(currentObject);
     furnitureCounter = -1;
-    for (GameObject* part : {title, buyButton, imageLock})
-        if (part) part->SetActive(false);
+    // The shelf shows what the slot has, so the window never opens on an empty shelf.
+    const std::vector<Furniture> variants = furnitureGroup.getFurnitures(sceneName_, currentObject);
+    const int saved = SavedIndex(currentObject);
+    if (saved >= 0 && saved < static_cast<int>(variants.size()))
+        ShowOnShelf(currentObject, variants[static_cast<size_t>(saved)], saved);
     UpdateCoinText();
 }
 
@@ -190,8 +193,6 @@ void FurnitureUtils::furnitureChangePrevious(const std::string& objectName) {
 void FurnitureUtils::Browse(const std::string& objectName, int step) {
     tutorial = true;
     PlayClick();
-    if (title) title->SetActive(true);
-    if (buyButton) buyButton->SetActive(true);
     if (objectName != currentObject) {
         resetFurnitures(currentObject);
         currentObject = objectName;
@@ -206,7 +207,13 @@ void FurnitureUtils::Browse(const std::string& objectName, int step) {
     if (furnitureCounter >= count) furnitureCounter = 0;
     if (furnitureCounter < 0) furnitureCounter = count - 1;
 
-    const Furniture& variant = variants[static_cast<size_t>(furnitureCounter)];
+    ShowOnShelf(objectName, variants[static_cast<size_t>(furnitureCounter)], furnitureCounter);
+    Place(objectName, furnitureCounter);  // a preview: not wired until chosen
+}
+
+void FurnitureUtils::ShowOnShelf(const std::string& objectName, const Furniture& variant, int index) {
+    if (title) title->SetActive(true);
+    if (buyButton) buyButton->SetActive(true);
     currentPrice = variant.price;
     currentRequiredLevel = variant.requiredLevelToUnlock;
     const bool locked = PlayerLevel() < currentRequiredLevel;
@@ -218,13 +225,12 @@ void FurnitureUtils::Browse(const std::string& objectName, int step) {
         text->color = locked ? RED : Constants::colorBlue;
         text->SetText(locked ? REACH_LEVEL + std::to_string(currentRequiredLevel) : variant.title);
     }
-    if (furnitureCounter == SavedIndex(objectName))
+    if (index == SavedIndex(objectName))
         ShowBuyButton(selectedSprite, CURRENT, false);
-    else if (variant.price != 0 && !IsBought(objectName, furnitureCounter))
+    else if (variant.price != 0 && !IsBought(objectName, index))
         ShowBuyButton(buySprite, std::to_string(variant.price), true);
     else
         ShowBuyButton(selectSprite, SELECT, false);
-    Place(objectName, furnitureCounter);  // a preview: not wired until chosen
 }
 
 void FurnitureUtils::buy() {

@@ -86,6 +86,8 @@ class FurnitureUtils : public engine::Component {
     // Clears the slot and creates the variant's piece under it; null when the slot or variant is missing.
     engine::GameObject* Place(const std::string& objectName, int index);
     void Wire(const std::string& objectName, engine::GameObject& piece);
+    // Title, padlock and buy button for a variant of the slot.
+    void ShowOnShelf(const std::string& objectName, const Furniture& variant, int index);
     void ShowBuyButton(engine::SpritePtr picture, const std::string& text, bool coin);
     void ShowArrowsOf(const std::string& objectName);
     void LayOutSlotButtons();

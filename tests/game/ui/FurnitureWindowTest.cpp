@@ -181,8 +181,8 @@ TEST_F(FurnitureWindowTest, ArrowsWrapAndAnotherSlotOrClosingPutsTheSavedVariant
     CloseWindow();
     EXPECT_EQ(StandingIn(SOFA), "Pink Sofa") << "a preview ends with the window";
     OpenWindow();
-    EXPECT_FALSE(Shown("buyButton")) << "nothing is browsed in a window just opened";
-    EXPECT_FALSE(Shown("titleText"));
+    EXPECT_EQ(Text("titleText"), "Pink Sofa") << "a window just opened shows what the slot has";
+    EXPECT_EQ(Text("buyButtonText"), FurnitureUtils::CURRENT);
     CloseWindow();
 
     // A free variant needs no coins: choosing it is enough.
@@ -254,6 +254,7 @@ TEST_F(FurnitureWindowTest, AnySceneWithAHudAndItsSlotsGetsTheWindowOfItsOwnCata
     EXPECT_EQ(StandingIn("Object01"), "Honey Wood Floor");
     EXPECT_FALSE(furniture().tutorial);
     OpenWindow();
+    EXPECT_FALSE(furniture().tutorial) << "opening is no change";
     EXPECT_FALSE(Object("slot2")->activeSelf()) << "one slot only";
     Tap("slot1");
     EXPECT_TRUE(furniture().tutorial);
