@@ -263,8 +263,15 @@ void FurnitureUtils::ShowBuyButton(engine::SpritePtr picture, const std::string&
     if (!buyButton) return;
     if (auto* image = buyButton->GetComponent<engine::Image>(); image && picture) image->sprite = picture;
     engine::Transform& parts = buyButton->transform();
-    if (parts.childCount() > 0)
-        if (auto* label = parts.GetChild(0)->gameObject().GetComponent<engine::Text>()) label->SetText(text);
+    if (parts.childCount() > 0) {
+        GameObject& labelObject = parts.GetChild(0)->gameObject();
+        if (auto* label = labelObject.GetComponent<engine::Text>()) label->SetText(text);
+        // A word takes the whole button; a price leaves the coin its place on the left.
+        if (auto* rect = labelObject.GetComponent<engine::RectTransform>()) {
+            rect->sizeDelta = coin ? engine::Vector2{-120, -30} : engine::Vector2{-50, -30};
+            rect->SetAnchoredPosition(coin ? engine::Vector2{30, 4} : engine::Vector2{0, 4});
+        }
+    }
     if (parts.childCount() > 1) parts.GetChild(1)->gameObject().SetActive(coin);
 }
 

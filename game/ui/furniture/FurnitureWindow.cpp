@@ -41,6 +41,7 @@ void BuildBuyButton(GameObject& shelf, FurnitureUtils& utils) {
                              Anchors::Stretch(), {-120, -30}, {30, 4});
     label.bestFit = true;
     label.minSize = hud::MIN_TEXT;
+    label.wrap = false;
     auto& coin = engine::ui::CreateImage(buy.gameObject(), "buyButtonCoin", Art("ui/coin"), Anchors::Left(),
                                          {86, 86}, {30, 4});
     coin.raycastTarget = false;
