@@ -28,7 +28,6 @@ FurnitureUtils* FurnitureUtils::instance = nullptr;
 namespace {
 
 constexpr engine::Color RED = engine::Color::Hex(0xE23B3B);
-constexpr float SLOT_ROW_WIDTH = 1000.0f;
 constexpr engine::Color RESTING_SLOT{0.78f, 0.78f, 0.84f, 1.0f};
 
 engine::Text* TextIn(GameObject* object) {
@@ -300,11 +299,13 @@ void FurnitureUtils::LayOutSlotButtons() {
         button->SetActive(has);
         if (has) shown.push_back(button);
     }
-    const float step = shown.empty() ? 0.0f : SLOT_ROW_WIDTH / static_cast<float>(shown.size());
+    // Each picture in its own share of the row's width, so the row fits every screen's width.
     for (size_t i = 0; i < shown.size(); ++i)
-        if (auto* rect = shown[i]->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition(
-                {-SLOT_ROW_WIDTH / 2 + step * (static_cast<float>(i) + 0.5f), rect->anchoredPosition().y});
+        if (auto* rect = shown[i]->GetComponent<engine::RectTransform>()) {
+            const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
+            rect->anchorMin = rect->anchorMax = {x, 0.5f};
+            rect->SetAnchoredPosition({0, 0});
+        }
 }
 
 }  // namespace game
