@@ -6,6 +6,7 @@
 #include "game/ui/HudBuilder.h"
 #include "game/ui/StretchImage.h"
 #include "game/ui/wardrobe/WardrobeUtils.h"
+#include "game/ui/furniture/FurnitureLayout.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void BuildRoomScene(engine::Scene& scene, const Room& room) {
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);
     AddWardrobeUtils(scene);
+    FurnitureLayout::AddSlots(scene, room.scene);
     engine::GameObject& controller = scene.CreateObject("RoomController");
     if (room.build) room.build(scene, controller);
     engine::GameObject& canvas = AddCanvas(scene, "HUD");
