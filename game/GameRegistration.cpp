@@ -34,7 +34,6 @@ using C = Constants;
 const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
     static const std::vector<std::pair<const char*, const char*>> scenes = {
         {C::WARDROBE, "rooms/bedroom"},
-        {C::TUTORIAL, "rooms/living_room"},
     };
     return scenes;
 }

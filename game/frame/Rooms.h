@@ -34,6 +34,7 @@ struct Room {
     bool babyBubbles = false;     // the baby's bubbles box stands here
     bool punchingBag = false;     // the grown-up's punching bag stays out
     bool xpBar = true;            // the experience bar shows after a level-up
+    bool tour = false;            // a scene of the guided tour (reached from the information panel)
     RoomBuilder build = nullptr;
 
     bool forSale() const { return price != NOT_FOR_SALE; }

@@ -80,6 +80,9 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
                                   {820, 700}, SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
     Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-120, 60},
            Anchors::Bottom(), [&hud] { hud.OnButton_PrivacyPolicy(); });
+    // The tour, any time: a big picture a child can find without reading.
+    Button(hud::CardOf(info), "buttonHowToPlay", "ui/hud/how_to_play", {220, 220}, {0, -40},
+           Anchors::Center(), [&hud] { hud.OnButton_HowToPlay(); });
     Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {120, 60}, Anchors::Bottom(),
            [&hud] { hud.OnButton_Info(); });
     hud.infoPanel = &info;
@@ -167,6 +170,15 @@ void SettingsPanels::MoreApps(UIButtonHandler& hud) {
 void SettingsPanels::PrivacyPolicy(UIButtonHandler& hud) {
     hud.PlayButtonSound();
     OpenLink(hud.engine(), hud.privacyAddress);
+}
+
+void SettingsPanels::HowToPlay(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    if (engine::Prefs::GetInt(C::IS_SLEEPING) == 1) {
+        hud.ShowItemPurchasePanel("", false, UIButtonHandler::WAKE_ME_UP);
+        return;
+    }
+    hud.engine().scenes().LoadScene(C::TUTORIAL);
 }
 
 }  // namespace game

@@ -22,8 +22,6 @@ TEST_F(RoomShellTest, BackButtonLeadsOutOfEveryUnbuiltScene) {
         const char* expected;
     };
     const Case cases[] = {
-        {Constants::TUTORIAL, std::nullopt, Constants::LIVINGROOM},
-        {Constants::TUTORIAL, Constants::STAGEROOM, Constants::LIVINGROOM},
         {Constants::WARDROBE, Constants::STAGEROOM, Constants::STAGEROOM},
         {Constants::WARDROBE, std::nullopt, Constants::BEDROOM},
         {Constants::WARDROBE, "NoSuchRoom", Constants::BEDROOM},  // an edited store must not strand the child

@@ -1,0 +1,93 @@
+// The tour's two rooms: the living room (the pet, the HUD with its microphone and furniture window) and
+// the bathroom (the real bathroom's picture with a sink that brushes), each with the tour's panel and
+// finger on a canvas above the HUD.
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/UIFactory.h"
+#include "game/frame/Constants.h"
+#include "game/frame/RoomBuilders.h"
+#include "game/frame/SceneKit.h"
+#include "game/frame/TourStage.h"
+#include "game/rooms/FlashImage.h"
+#include "game/rooms/brushing/BrushingTeethRoomAnimation.h"
+#include "game/rooms/tutorial/FingerMove.h"
+#include "game/rooms/tutorial/Tutorial.h"
+#include "game/rooms/tutorial/TutorialSink.h"
+#include "game/ui/SlidingPanel.h"
+#include "game/ui/hud/HudKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::ui::Anchors;
+
+// Over the HUD and its panels, under nothing: the tour's words and finger are always seen.
+constexpr int TOUR_CANVAS_ORDER = 60;
+constexpr engine::Vector2 PANEL_SIZE{960, 340};
+constexpr engine::Vector2 PANEL_SPOT{0, -330};  // below the top bar
+constexpr float SENTENCE_SIZE = 66.0f;          // few words, large
+constexpr engine::Vector2 FINGER_SIZE{200, 260};
+constexpr engine::Vector3 SINK_BOX{2.4f, 2.4f, 1.0f};
+constexpr engine::Vector2 SINK_GLOW{3.4f, 3.4f};
+
+Tutorial& AddTour(engine::Scene& scene, engine::GameObject& controller) {
+    controller.AddComponent<TourStage>();
+    auto& tour = controller.AddComponent<Tutorial>();
+    engine::GameObject& canvas = AddCanvas(scene, "TutorialCanvas", TOUR_CANVAS_ORDER);
+
+    // The panel leaves touches to the room: it only speaks.
+    engine::GameObject& panel =
+        engine::ui::CreateRect(canvas, "tutorialText", Anchors::Top(), PANEL_SIZE, PANEL_SPOT).gameObject();
+    auto& card =
+        engine::ui::CreateImage(panel, "Card", hud::Art("ui/panels/panel_large"), Anchors::Stretch(), {0, 0});
+    card.raycastTarget = false;
+    hud::Label(card.gameObject(), "tutorialSentence", "", SENTENCE_SIZE, Anchors::Stretch(), {-80, -60},
+               {0, 0}, hud::INK, 0.0f);
+    auto& pops = panel.AddComponent<SlidingPanel>();
+    pops.openTrigger = SlidingPanel::OPEN_PANEL;
+    pops.closeTrigger = SlidingPanel::CLOSE_PANEL;
+    pops.card = &card.transform();
+    panel.SetActive(false);
+    tour.tutorialText = &panel;
+
+    auto& finger = engine::ui::CreateImage(canvas, "fingerPointer", hud::Art("tutorial/finger"),
+                                           Anchors::Center(), FINGER_SIZE, {0, 0});
+    finger.raycastTarget = false;
+    finger.rectTransform()->pivot = {0.415f, 0.97f};  // the fingertip touches what it points at
+    finger.gameObject().AddComponent<FingerMove>();
+    tour.fingerPointer = &finger.gameObject();
+    return tour;
+}
+
+}  // namespace
+
+void BuildLivingRoomTutorial(engine::Scene& scene, engine::GameObject& controller) {
+    Tutorial& tour = AddTour(scene, controller);
+    tour.nextRoomButtonName = "bathRoomButton";
+    tour.nextRoomScene = Constants::TUTORIAL_BATHROOM;
+}
+
+void BuildBathRoomTutorial(engine::Scene& scene, engine::GameObject& controller) {
+    BuildBathRoom(scene, controller);
+    AddToothPasteCues(scene);
+    // A tidy bathroom: the ball would be one more thing to touch.
+    if (engine::GameObject* ball = scene.Find("Ball")) ball->SetActive(false);
+    Tutorial& tour = AddTour(scene, controller);
+    engine::GameObject* sink = scene.Find("Sink");
+    if (!sink) return;
+    tour.sink = sink;
+    engine::GameObject& button = scene.CreateObject("sinkButton", &sink->transform());
+    button.AddComponent<engine::BoxCollider>().size = SINK_BOX;
+    auto& tap = button.AddComponent<TutorialSink>();
+    auto& sound = button.AddComponent<engine::AudioSource>();
+    sound.playOnAwake = false;
+    sound.clip = engine::AssetRegistry::Get().GetAudioClip("shared/brushingTeeth");
+    tap.audioSource = &sound;
+    tour.sinkButton = &tap;
+    FlashImage::AddTo(*sink, SINK_GLOW);
+}
+
+}  // namespace game
