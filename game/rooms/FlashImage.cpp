@@ -106,4 +106,9 @@ FlashImage& FlashImage::AddTo(engine::GameObject& piece, engine::Vector2 worldSi
     return flash;
 }
 
+void FlashImage::AddHints(engine::Scene& scene, std::initializer_list<const char*> pieces) {
+    for (const char* name : pieces)
+        for (engine::GameObject* piece : scene.FindAll(name, true)) AddTo(*piece);
+}
+
 }  // namespace game

@@ -3,12 +3,14 @@
 // the living room softly, with the piece pulsing), then stays hidden for the rest of the visit. During a
 // shower only the soap's highlight blinks.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Task.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -40,6 +42,8 @@ class FlashImage : public engine::Component {
     // Puts a hidden-until-it-blinks highlight (the shared glow picture) on a piece: behind a world
     // piece at the given size in world units, over an interface piece at its own size.
     static FlashImage& AddTo(engine::GameObject& piece, engine::Vector2 worldSize = {2.5f, 2.5f});
+    // A highlight on each named piece of the scene that exists (active or not), at the default size.
+    static void AddHints(engine::Scene& scene, std::initializer_list<const char*> pieces);
 
   private:
     void SetAlpha(float alpha);

@@ -7,6 +7,7 @@
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
+#include "game/rooms/FlashImage.h"
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/bathroom/BathRoom.h"
@@ -223,6 +224,7 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
                        [&room] { room.OnButton_Brushing(); });
 
     room.bathroomTransitionCircle = &TransitionCircle::Create(scene, "bathroomTransitionCircle");
+    FlashImage::AddHints(scene, {"Sink", "buttonShower", "buttonToilet", "Sponge"});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
+#include "game/rooms/FlashImage.h"
 #include "game/rooms/RoomButtons.h"
 #include "game/rooms/bedroom/BedRoom.h"
 #include "game/rooms/bedroom/Fireplace.h"
@@ -123,6 +124,7 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.switchImage = light.GetComponent<engine::Image>();
     room.buttonWardrobe =
         &buttons.Right(1, "buttonWardrobe", "ui/hud/wardrobe", [&room] { room.OnButton_Wardrobe(); });
+    FlashImage::AddHints(scene, {"buttonSleep"});
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/rooms/tutorial/FingerMove.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/rooms/tutorial/TourLock.h"
@@ -20,9 +21,14 @@ std::optional<engine::Vector2> FingerMove::ScreenPointOf(engine::Vector3 world) 
     return engine::Vector2{screen.x, screen.y};
 }
 
+engine::Vector3 FingerMove::WorldPointOf(const engine::GameObject& target) {
+    if (const auto* collider = target.GetComponent<engine::Collider>()) return collider->bounds().center;
+    return target.transform().position();
+}
+
 std::optional<engine::Vector2> FingerMove::ScreenPointOf(const engine::GameObject& target) {
     if (const auto* rect = target.GetComponent<engine::RectTransform>()) return rect->ScreenPoint();
-    return ScreenPointOf(target.transform().position());
+    return ScreenPointOf(WorldPointOf(target));
 }
 
 void FingerMove::MoveToScreen(engine::Vector2 screen) {
@@ -30,7 +36,8 @@ void FingerMove::MoveToScreen(engine::Vector2 screen) {
     const auto* parentRect = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!parentRect) return;
     const engine::Vector2 local = parentRect->ScreenToLocal(screen);
-    engine::Tween::LocalMove(transform(), {local.x, local.y, 0.0f}, MOVE_SECONDS);
+    if (move) move->Kill();
+    move = engine::Tween::LocalMove(transform(), {local.x, local.y, 0.0f}, MOVE_SECONDS);
 }
 
 void FingerMove::MoveToWorld(engine::Vector3 world) {

@@ -18,6 +18,7 @@ class FingerMove : public engine::Component {
     static constexpr float TAP_SECONDS = 0.5f;
 
     engine::TweenRef anim;  // the finger's tapping
+    engine::TweenRef move;  // the glide under way (a new one replaces it)
 
     void Start() override;
 
@@ -32,6 +33,8 @@ class FingerMove : public engine::Component {
     // Where an object is on screen, if it can be seen.
     static std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& target);
     static std::optional<engine::Vector2> ScreenPointOf(engine::Vector3 world);
+    // An object's place in the room: the centre of its collider, else its position.
+    static engine::Vector3 WorldPointOf(const engine::GameObject& target);
 };
 
 }  // namespace game

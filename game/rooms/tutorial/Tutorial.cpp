@@ -79,6 +79,10 @@ void Tutorial::FindControls() {
     find(freeCoinsButton, "buttonFreeCoins");
     if (Character::instance) {
         engine::GameObject* pet = &Character::instance->gameObject();
+        // The head's touch zone under the head bone, where a tap lands.
+        if (!head)
+            if (engine::Transform* zone = pet->transform().Find("Adult/Body/Torso/Head/Head"))
+                head = &zone->gameObject();
         if (!head) head = Below(pet, "Head");
         if (!leftCheek) leftCheek = Below(pet, "LeftCheek");
     }
@@ -126,6 +130,7 @@ void Tutorial::HideOtherHints() {
 }
 
 void Tutorial::Update() {
+    if (TouchBegan()) ++touchesBegan_;
     // Buttons made while the tour runs (a window filling its rows) are locked as they appear.
     TourLock::LockAll(gameObject().scene());
 }
@@ -160,9 +165,9 @@ bool Tutorial::TouchBegan() const {
 }
 
 engine::Task Tutorial::WaitForTouch() {
-    // Not the touch of the frame the wait began in: that one answered the step before.
-    co_await engine::NextFrame();
-    co_await WaitUntil([this] { return TouchBegan(); });
+    // A touch after the wait began: the one of this frame answered the step before.
+    const int before = touchesBegan_;
+    co_await WaitUntil([this, before] { return touchesBegan_ > before; });
 }
 
 engine::Task Tutorial::UseControl(engine::GameObject* control, std::function<bool()> done) {
@@ -289,7 +294,7 @@ engine::Task Tutorial::CheekHit() {
     if (leftCheek) leftCheek->SetActive(true);
     auto hit = [] { return !Character::instance || Character::instance->tutorial; };
     while (!hit() && head) {
-        const engine::Vector3 at = head->transform().position();
+        const engine::Vector3 at = FingerMove::WorldPointOf(*head);
         FingerMove(at.x, at.y, at.z, HEAD_SWING);
         co_await WaitForSeconds(SWING_WAIT);
         FingerMove(head);

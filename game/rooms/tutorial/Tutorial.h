@@ -98,6 +98,7 @@ class Tutorial : public engine::Component {
 
     ::game::FingerMove* finger_ = nullptr;
     bool microphonePressed_ = false;
+    int touchesBegan_ = 0;  // frames in which a touch began, counted before the script's waits look
 };
 
 }  // namespace game

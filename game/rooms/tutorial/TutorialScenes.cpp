@@ -10,7 +10,6 @@
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
 #include "game/frame/TourStage.h"
-#include "game/rooms/FlashImage.h"
 #include "game/rooms/brushing/BrushingTeethRoomAnimation.h"
 #include "game/rooms/tutorial/FingerMove.h"
 #include "game/rooms/tutorial/Tutorial.h"
@@ -31,7 +30,6 @@ constexpr engine::Vector2 PANEL_SPOT{0, -330};  // below the top bar
 constexpr float SENTENCE_SIZE = 66.0f;          // few words, large
 constexpr engine::Vector2 FINGER_SIZE{200, 260};
 constexpr engine::Vector3 SINK_BOX{2.4f, 2.4f, 1.0f};
-constexpr engine::Vector2 SINK_GLOW{3.4f, 3.4f};
 
 Tutorial& AddTour(engine::Scene& scene, engine::GameObject& controller) {
     controller.AddComponent<TourStage>();
@@ -87,7 +85,6 @@ void BuildBathRoomTutorial(engine::Scene& scene, engine::GameObject& controller)
     sound.clip = engine::AssetRegistry::Get().GetAudioClip("shared/brushingTeeth");
     tap.audioSource = &sound;
     tour.sinkButton = &tap;
-    FlashImage::AddTo(*sink, SINK_GLOW);
 }
 
 }  // namespace game

@@ -39,7 +39,11 @@ engine::Task TutorialSink::Brushing() {
         co_await engine::NextFrame();
         waited += engine().time().deltaTime;
     }
-    co_await engine::WaitWhile(brushing);
+    // The clip plays once; then the pet stands at rest again.
+    co_await engine::WaitWhile([brushing] {
+        return brushing() && Character::instance->anim->GetCurrentStateInfo(0).normalizedTime < 1.0f;
+    });
+    if (brushing()) Character::instance->anim->Play(Constants::IDLE);
     if (audioSource) audioSource->Stop();
     if (BathRoom::instance) BathRoom::instance->isBrushing = false;
 }
