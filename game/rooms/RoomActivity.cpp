@@ -8,7 +8,7 @@
 #include "game/frame/Rooms.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
-#include "game/ui/FurnitureWindow.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/UIButtonHandler.h"
 
 namespace game {
@@ -85,9 +85,7 @@ void RoomActivity::BindFurnitureButton(const engine::Component& owner, std::func
         button->onClick.AddListener(handler);
     };
     if (hud->furnitureButton) rebind(hud->furnitureButton->GetComponent<engine::Button>());
-    if (hud->furnitureUpgradeWindowPanel)
-        if (auto* window = hud->furnitureUpgradeWindowPanel->GetComponent<FurnitureWindow>())
-            rebind(window->backButton);
+    if (FurnitureUtils::instance) rebind(FurnitureUtils::instance->backButton);
 }
 
 void RoomActivity::ToggleFurnitureWindow(const engine::Component& owner) {

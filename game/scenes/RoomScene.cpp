@@ -4,6 +4,7 @@
 #include "game/frame/SceneKit.h"
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/HudBuilder.h"
+#include "game/ui/furniture/FurnitureLayout.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void BuildRoomScene(engine::Scene& scene, const Room& room) {
     // Both pets stand in every room; the one that does not match the saved experience switches itself off.
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);
+    FurnitureLayout::AddSlots(scene, room.scene);
     engine::GameObject& controller = scene.CreateObject("RoomController");
     if (room.build) room.build(scene, controller);
     engine::GameObject& canvas = AddCanvas(scene, "HUD");

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIFactory.h"
-#include "game/ui/FurnitureWindow.h"
+#include "game/ui/furniture/FurnitureWindow.h"
 #include "game/ui/hud/FreeCoinsPanels.h"
 #include "game/ui/hud/MicrophoneButton.h"
 #include "game/ui/hud/PanelStack.h"
@@ -31,7 +31,7 @@ UIButtonHandler& BuildHud(engine::GameObject& canvas, const Room& room) {
     if (room.potionCabinet) PotionCabinet::Build(buttons, canvas, hud);
     // Under the panels: the purchase panel answers over the furniture window and the free-coins offer.
     hud.furnitureUpgradeWindowPanel =
-        &FurnitureWindow::Create(canvas, [&hud] { hud.OnButton_FurnitureUpgrade(); }).gameObject();
+        FurnitureWindow::Create(canvas, [&hud] { hud.OnButton_FurnitureUpgrade(); }).window;
     SettingsPanels::Build(canvas, hud);
     FreeCoinsPanels::Build(canvas, hud);
     PurchasePanel::Build(canvas, hud);

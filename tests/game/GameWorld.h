@@ -34,6 +34,7 @@
 #include "game/services/AdsManager.h"
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/hud/RoomStrip.h"
 #include "tests/support/TestEngine.h"
 
@@ -42,6 +43,7 @@ namespace test {
 // Every single instance and global the game keeps between scenes, back to its start.
 inline void ResetGameGlobals() {
     game::UIButtonHandler::instance = nullptr;
+    game::FurnitureUtils::instance = nullptr;
     game::Character::instance = nullptr;
     game::CharacterBaby::instance = nullptr;
     game::VoiceRecording::instance = nullptr;

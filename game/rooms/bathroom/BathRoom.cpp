@@ -7,6 +7,7 @@
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
 #include "game/frame/TouchGate.h"
+#include "game/rooms/RoomFurniture.h"
 #include "game/rooms/RoomRewards.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/bathroom/ShowerTouchFollower.h"
@@ -29,6 +30,7 @@ void BathRoom::Start() {
     gateHolds_ = {TouchGate::Take(Hold::Shower, [this] { return isInShower; }),
                   TouchGate::Take(Hold::Toilet, [this] { return isInToilet; }),
                   TouchGate::Take(Hold::Brushing, [this] { return isBrushing; })};
+    RoomFurniture::Wire(*this);
     if (Prefs::GetInt(C::STARTWITHTRANSITION) == 1) {
         if (bathroomTransitionCircle) bathroomTransitionCircle->SetTrigger(TransitionCircle::START_ON);
         Prefs::SetInt(C::STARTWITHTRANSITION, 0);

@@ -25,8 +25,6 @@ using engine::Vector3;
 using engine::ui::Anchors;
 
 constexpr const char* WALL_TILES = "Textures/Furnitures/BathRoom/Object01/Prefabs/Blue Tiles";
-constexpr const char* BATH_MAT = "Textures/Furnitures/BathRoom/Object02/Prefabs/Blue Bath Mat";
-constexpr const char* SINK = "Textures/Furnitures/BathRoom/Object03/Prefabs/White Sink";
 constexpr const char* SHOWER = "Textures/Furnitures/BathRoom/Object04/Prefabs/Classic Shower";
 
 constexpr Vector3 TUB_IN_ROOM{-2.0f, -4.75f, 0};
@@ -112,27 +110,19 @@ engine::GameObject& AddBall(engine::Scene& scene) {
 void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     auto& room = controller.AddComponent<BathRoom>();
 
-    // The room's own wall tiles; in the shower the corner wears the same tiles, larger.
-    // Under the backdrop, so it stays on the backdrop's tiles when the backdrop grows to cover a screen.
-    engine::GameObject* backdrop = scene.Find("Background");
-    engine::GameObject& wall = scene.CreateObject("wallParent", backdrop ? &backdrop->transform() : nullptr);
-    props::Picture(scene, "Tiles", WALL_TILES, {-1.7f, -0.05f, 0}, CORNER_ORDER, &wall.transform());
-    room.wallParent = &wall;
+    // The room's wall tiles are its first furniture slot; in the shower the corner wears the same tiles, larger.
+    room.wallParent = scene.Find("Object01");
     room.imageCorner =
         &props::Picture(scene, "imageCorner", WALL_TILES, {0.0f, 1.3f, 0}, CORNER_ORDER, nullptr, 2.0f);
     room.imageCorner->gameObject().SetActive(false);
 
-    engine::GameObject& showerParent = scene.CreateObject("showerParent");
-    props::Picture(scene, "Shower", SHOWER, {}, props::PROP_ORDER, &showerParent.transform());
-    showerParent.SetActive(false);  // only its picture is used: the corner's shower
-    room.showerParent = &showerParent;
+    room.showerParent = scene.Find("Object04");  // the corner's shower wears the room's shower
     room.shower = &props::Picture(scene, "shower", SHOWER, {3.5f, 1.8f, 0}, props::PROP_ORDER);
     room.shower->gameObject().SetActive(false);
 
-    room.bathroomFurniture = {&props::Picture(scene, "Sink", SINK, {-3.3f, -1.25f, 0}).gameObject(),
-                              &props::Picture(scene, "BathMat", BATH_MAT, {0.0f, -6.1f, 0}).gameObject(),
+    room.bathroomFurniture = {scene.Find("Object03"), scene.Find("Object02"),
                               // Put away in the shower corner, where the sponge and towel have the room.
-                              &AddBall(scene)};
+                              &AddBall(scene), scene.Find("Object04"), scene.Find("Object05")};
 
     // The tub; its first child's first child is the front side shown over the pet in the shower.
     engine::SpriteRenderer& tub = props::Picture(scene, "bathtubObject", "bathroom/bathtub", TUB_IN_ROOM,

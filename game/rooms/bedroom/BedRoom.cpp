@@ -11,6 +11,7 @@
 #include "game/frame/GrownUp.h"
 #include "game/progression/XpLevel.h"
 #include "game/rooms/RoomActivity.h"
+#include "game/rooms/RoomFurniture.h"
 #include "game/ui/UIButtonHandler.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void BedRoom::Start() {
     RoomController::Start();
     RoomActivity::SetActive(buttonWardrobe, IsGrownUp());
     RoomActivity::BindFurnitureButton(*this, [this] { OnButton_FurnitureButton(); });
+    RoomFurniture::Wire(*this);
     if (dark) dark->color = NIGHT;
     SetDark(0.0f, false);
     if (!RoomActivity::IsSleeping()) {

@@ -19,7 +19,6 @@ namespace {
 
 // World positions read off the 1080 x 1920 backdrop: the bed in the alcove on the left, the fireplace
 // under the shelf on the right, both inside the view of the narrowest screen (8.9 units across).
-constexpr engine::Vector3 BED_BACK{-2.1f, -0.9f, 0.0f};
 constexpr engine::Vector3 BED_FRONT{-2.1f, -2.45f, 0.0f};
 // In bed each pet is smaller and stands behind the quilt with its chin just over its edge (y -1.2):
 // its feet go down by its neck height (5.2 units for the grown-up, 2.96 for the baby) times its scale.
@@ -105,7 +104,6 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.audioSource = &controller.AddComponent<engine::AudioSource>();
     room.audioSource->playOnAwake = false;
 
-    AddPicture(scene, "Bed", "rooms/bedroom/bed_back", BED_BACK, BED_ORDER);
     room.bedFront = &AddPicture(scene, "Quilt", "rooms/bedroom/bed_front", BED_FRONT, BED_ORDER + 1);
     room.bedSpotGrownUp = &AddSpot(scene, "BedSpotGrownUp", GROWN_UP_BED_SPOT, GROWN_UP_IN_BED);
     room.bedSpotBaby = &AddSpot(scene, "BedSpotBaby", BABY_BED_SPOT, BABY_IN_BED);

@@ -23,7 +23,6 @@ namespace {
 
 using engine::ui::Anchors;
 
-constexpr int TABLE_ORDER = 240;   // the table in front of the pet's feet, under the food
 constexpr int FOOD_ORDER = 250;    // food above the pet, so it can reach the mouth
 constexpr float TABLE_Y = -5.45f;  // world units, the top just under the plates
 constexpr float FOOD_Y = -3.7f;    // above the HUD strip
@@ -85,7 +84,6 @@ void BuildKitchenRoom(engine::Scene& scene, engine::GameObject& controller) {
 
     engine::GameObject& table = scene.CreateObject("foodTable");
     table.transform().localPosition = {0.0f, TABLE_Y, 0.0f};
-    AddSprite(table, "rooms/kitchen/table", TABLE_ORDER);
 
     engine::GameObject& mouth = scene.CreateObject("MouthZone");
     mouth.transform().localPosition = MOUTH_ANCHOR;

@@ -11,6 +11,7 @@
 #include "game/frame/GrownUp.h"
 #include "game/frame/LoadingOverlay.h"
 #include "game/rooms/RoomActivity.h"
+#include "game/rooms/RoomFurniture.h"
 #include "game/ui/UIButtonHandler.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void LivingRoom::Start() {
     ShowStageButtons();
     RoomActivity::BindFurnitureButton(*this, [this] { OnButton_FurnitureButton(); });
     CharacterBaby::onBubblesTouched = [this] { OnButton_Bubbles(); };
+    RoomFurniture::Wire(*this);
 }
 
 void LivingRoom::OnDestroy() {

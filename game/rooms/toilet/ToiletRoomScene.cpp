@@ -14,7 +14,6 @@ using engine::Vector3;
 using engine::ui::Anchors;
 
 constexpr const char* SEAT = "Textures/Furnitures/ToiletRoom/Object02/Prefabs/White Toilet Seat";
-constexpr const char* PLANT = "Textures/Furnitures/ToiletRoom/Object03/Prefabs/Little Cactus";
 
 constexpr Vector3 CUBICLE{-1.9f, -1.35f, 0};
 constexpr Vector3 SEAT_AT{-1.9f, -3.85f, 0};
@@ -41,7 +40,7 @@ void BuildToiletRoom(engine::Scene& scene, engine::GameObject& controller) {
         props::Picture(scene, "ToiletSeat", SEAT, SEAT_AT, CUBICLE_ORDER + 1, nullptr, CUBICLE_SCALE);
     auto& seatBox = seat.gameObject().AddComponent<engine::BoxCollider>();
     seatBox.size = {seat.sprite->size().x, seat.sprite->size().y, 1};
-    props::Picture(scene, "Plant", PLANT, {3.4f, -2.2f, 0}, CUBICLE_ORDER);
+    seat.SetEnabled(false);  // the seat's touch box; the seat shown is the furniture slot's variant
 
     engine::GameObject& track = scene.CreateObject("DoorTrack");
     track.transform().localPosition = DOOR_TRACK;

@@ -8,7 +8,7 @@
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
 #include "game/frame/Rooms.h"
-#include "game/ui/FurnitureWindow.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/hud/HudKit.h"
 
@@ -57,7 +57,12 @@ void SideButtons::Fart(UIButtonHandler& hud) {
 
 void SideButtons::ToggleFurnitureWindow(UIButtonHandler& hud) {
     engine::GameObject* panel = hud.furnitureUpgradeWindowPanel;
-    if (auto* window = panel ? panel->GetComponent<FurnitureWindow>() : nullptr) window->UpdateCoinText();
+    if (FurnitureUtils* furniture = FurnitureUtils::instance) {
+        // Opening or closing ends a preview: the browsed slot shows its saved variant again.
+        furniture->resetFurnitures(furniture->currentObject);
+        furniture->furnitureCounter = -1;
+        furniture->UpdateCoinText();
+    }
     hud.PlayButtonSound();
     // In the bedroom the pet stays in view, in bed or beside it.
     const bool petStays = Rooms::Has(hud.engine().scenes().activeSceneName(), &Room::petSleepsHere);

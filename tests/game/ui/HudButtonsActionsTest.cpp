@@ -9,7 +9,7 @@
 #include "game/characters/CharacterBaby.h"
 #include "game/progression/Wallet.h"
 #include "game/services/AdsManager.h"
-#include "game/ui/FurnitureWindow.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/hud/AdvertisementPanel.h"
 #include "tests/game/ui/HudButtonsTestFixture.h"
 
@@ -201,7 +201,7 @@ TEST(HudButtonsFurniture, TheWindowTakesOverTheScreenAndHidesThePetOutsideTheBed
         EXPECT_TRUE(hud.furnitureUpgradeWindowPanel->activeSelf());
         EXPECT_FALSE(hud.UIButtons_Panel->activeSelf());
         EXPECT_EQ(Pet(c.xp).activeSelf(), !c.petHidden);
-        auto* window = hud.furnitureUpgradeWindowPanel->GetComponent<game::FurnitureWindow>();
+        auto* window = game::FurnitureUtils::instance;
         EXPECT_EQ(window->coinText->text, "1234");
         room.Frames(1);
         std::string whyNot;
