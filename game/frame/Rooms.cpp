@@ -111,6 +111,7 @@ const std::array<Room, 11> ROOMS = {{
      .furnitureButton = false,
      .xpBar = false,
      .tour = true,
+     .furnitureFrom = C::BATHROOM,
      .build = BuildBathRoomTutorial},
 }};
 

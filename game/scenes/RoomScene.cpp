@@ -2,6 +2,7 @@
 
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/SceneKit.h"
+#include "game/shop/FurnitureSlots.h"
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/furniture/FurnitureLayout.h"
@@ -19,7 +20,7 @@ void BuildRoomScene(engine::Scene& scene, const Room& room) {
     // Both pets stand in every room; the one that does not match the saved experience switches itself off.
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);
-    FurnitureLayout::AddSlots(scene, room.scene);
+    FurnitureLayout::AddSlots(scene, FurnitureSlots::CatalogueScene(room.scene));
     engine::GameObject& controller = scene.CreateObject("RoomController");
     if (room.build) room.build(scene, controller);
     engine::GameObject& canvas = AddCanvas(scene, "HUD");

@@ -7,7 +7,6 @@
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
-#include "game/rooms/FlashImage.h"
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/bathroom/BathRoom.h"
@@ -16,6 +15,7 @@
 #include "game/rooms/bathroom/Paste.h"
 #include "game/rooms/bathroom/ShowerTouchFollower.h"
 #include "game/rooms/bathroom/Soap.h"
+#include "game/ui/FlashImage.h"
 
 namespace game {
 
@@ -214,7 +214,7 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
                        [&room] { room.OnButton_Brushing(); });
 
     room.bathroomTransitionCircle = &TransitionCircle::Create(scene, "bathroomTransitionCircle");
-    FlashImage::AddHints(scene, {"Sink", "buttonShower", "buttonToilet", "Sponge"});
+    FlashImage::AddHints(scene, {"Sponge"});  // the sink, shower and toilet pieces flash as furniture
 }
 
 }  // namespace game

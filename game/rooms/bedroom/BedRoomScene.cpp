@@ -8,7 +8,6 @@
 #include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
-#include "game/rooms/FlashImage.h"
 #include "game/rooms/RoomButtons.h"
 #include "game/rooms/bedroom/BedRoom.h"
 #include "game/rooms/bedroom/Fireplace.h"
@@ -122,7 +121,6 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.switchImage = light.GetComponent<engine::Image>();
     room.buttonWardrobe =
         &buttons.Right(1, "buttonWardrobe", "ui/hud/wardrobe", [&room] { room.OnButton_Wardrobe(); });
-    FlashImage::AddHints(scene, {"buttonSleep"});
 }
 
 }  // namespace game

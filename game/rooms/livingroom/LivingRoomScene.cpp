@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/RoomBuilders.h"
-#include "game/rooms/FlashImage.h"
 #include "game/rooms/RoomButtons.h"
 #include "game/rooms/livingroom/LivingRoom.h"
 
@@ -58,7 +57,6 @@ void BuildLivingRoom(engine::Scene& scene, engine::GameObject& controller) {
         &buttons.Right(0, "buttonRattle", "rooms/livingroom/rattle", [&room] { room.OnButton_Rattle(); });
     room.buttonWardrobe =
         &buttons.Right(0, "buttonWardrobe", "ui/hud/wardrobe", [&room] { room.OnButton_Wardrobe(); });
-    FlashImage::AddHints(scene, {"buttonMiniGames", "buttonColoringBook"});
 }
 
 }  // namespace game

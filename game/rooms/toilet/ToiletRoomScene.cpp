@@ -1,6 +1,6 @@
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
-#include "game/rooms/FlashImage.h"
+#include "game/ui/FlashImage.h"
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/toilet/ToiletDoor.h"

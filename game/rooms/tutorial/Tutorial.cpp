@@ -10,13 +10,15 @@
 #include "game/frame/Constants.h"
 #include "game/frame/TourStage.h"
 #include "game/progression/Wallet.h"
-#include "game/rooms/FlashImage.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/rooms/tutorial/FingerMove.h"
 #include "game/rooms/tutorial/TourLock.h"
 #include "game/rooms/tutorial/TutorialSink.h"
+#include "game/shop/FurnitureSlots.h"
+#include "game/ui/FlashImage.h"
 #include "game/ui/SlidingPanel.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 
 namespace game {
 
@@ -36,6 +38,8 @@ constexpr double BEFORE_MICROPHONE_TEXT = 0.5;
 constexpr double COIN_SHOWER = 2.5;
 constexpr double OUCH = 2.0;
 constexpr double BATHROOM_START = 0.25;
+constexpr const char* SINK_SLOT = "Object03";
+constexpr const char* OTHER_PIECES[] = {"Object04", "Object05"};
 
 engine::GameObject* Below(engine::GameObject* root, std::string_view name) {
     if (!root) return nullptr;
@@ -91,10 +95,26 @@ void Tutorial::FindControls() {
 }
 
 void Tutorial::Start() {
-    FindControls();
-    // Everything is inert but what the script unlocks; the purchase panel answers the one control that
-    // opened it, so its own buttons stay usable (but not its way to the free coins).
+    // Everything is inert but what the script unlocks.
     TourLock::LockAll(gameObject().scene());
+    ShowFinger(false);
+    StartCoroutine(Run(), "TutorialScript");
+}
+
+engine::Task Tutorial::Run() {
+    // One frame, so the HUD, the pets and the furniture have all started and registered.
+    co_await engine::NextFrame();
+    Prepare();
+    if (InLivingRoom())
+        co_await LivingRoomScript();
+    else
+        co_await BathRoomScript();
+}
+
+void Tutorial::Prepare() {
+    FindControls();
+    // The purchase panel answers the one control that opened it, so its own buttons stay usable (but
+    // not its way to the free coins).
     if (UIButtonHandler* hud = UIButtonHandler::instance) {
         TourLock::SetUsable(hud->purchaseItemPanel, true);
         if (hud->purchaseItemPanelFreeCoinsButton)
@@ -115,13 +135,39 @@ void Tutorial::Start() {
                 if (UIButtonHandler::instance) UIButtonHandler::instance->OnButton_LoadLevel(scene);
             });
         }
+    if (InLivingRoom())
+        ForgetTourFurniture();  // every tour buys its floor anew
+    else
+        TakeOverBathRoomPieces();
     HideOtherHints();
-    ShowFinger(false);
-    StartCoroutine(InLivingRoom() ? LivingRoomScript() : BathRoomScript(), "TutorialScript");
 }
 
 bool Tutorial::FurnitureChanged() const {
-    return false;
+    return FurnitureUtils::instance && FurnitureUtils::instance->tutorial;
+}
+
+void Tutorial::ForgetTourFurniture() {
+    FurnitureUtils* furniture = FurnitureUtils::instance;
+    if (!furniture) return;
+    for (int number = 1; number <= FurnitureSlots::SLOT_COUNT; ++number) {
+        const std::string slot = FurnitureSlots::SlotName(number);
+        const auto variants = furniture->furnitureGroup.getFurnitures(C::TUTORIAL, slot);
+        if (variants.empty()) continue;
+        Prefs::DeleteKey(furniture->ShownKey(slot));
+        for (int index = 0; index < static_cast<int>(variants.size()); ++index)
+            Prefs::DeleteKey(furniture->BoughtKey(slot, index));
+        furniture->resetFurnitures(slot);
+    }
+}
+
+void Tutorial::TakeOverBathRoomPieces() {
+    // The sink brushes here; the shower and the toilet wait for another day.
+    TutorialSink* tap = sinkButton;
+    FurnitureUtils::OnPiece(SINK_SLOT, {[tap] {
+                                            if (tap) tap->OnButton_Sink();
+                                        },
+                                        false, false});
+    for (const char* slot : OTHER_PIECES) FurnitureUtils::OnPiece(slot, {nullptr, false, false});
 }
 
 void Tutorial::HideOtherHints() {
@@ -164,9 +210,9 @@ bool Tutorial::TouchBegan() const {
     return false;
 }
 
-engine::Task Tutorial::WaitForTouch() {
+engine::Task Tutorial::WaitForTouch(int since) {
     // A touch after the wait began: the one of this frame answered the step before.
-    const int before = touchesBegan_;
+    const int before = since >= 0 ? since : touchesBegan_;
     co_await WaitUntil([this, before] { return touchesBegan_ > before; });
 }
 
@@ -178,7 +224,7 @@ engine::Task Tutorial::UseControl(engine::GameObject* control, std::function<boo
 
 engine::Task Tutorial::LivingRoomScript() {
     step = 1;
-    co_await WaitForTouch();
+    co_await WaitForTouch(0);  // any touch since the room opened
     Say(firstSentence);
     co_await WaitForSeconds(FIRST_SENTENCE);
     co_await WaitForTouch();

@@ -80,14 +80,23 @@ class Tutorial : public engine::Component {
     bool InLivingRoom() const;
     // The furniture window reports that the player changed a piece.
     bool FurnitureChanged() const;
+    // The tour's own furniture keys go, so each tour's purchase fails first and then succeeds.
+    void ForgetTourFurniture();
+    // The tour bathroom's pieces: the sink brushes, the others do nothing.
+    void TakeOverBathRoomPieces();
     // Only the highlights of what the tour points at blink.
     void HideOtherHints();
     void FindControls();
+    engine::Task Run();
+    // Finds the controls, keeps the purchase panel's answers usable, hides the cheeks, leads the next
+    // room's button to the tour's next scene.
+    void Prepare();
     void ShowFinger(bool show);
     void Say(const std::string& sentence);
     void ClosePanel();
     bool TouchBegan() const;
-    engine::Task WaitForTouch();
+    // A touch that began after the wait began (or after that many touches, when given).
+    engine::Task WaitForTouch(int since = -1);
     engine::Task LivingRoomScript();
     engine::Task TalkBack();
     engine::Task Shopping();

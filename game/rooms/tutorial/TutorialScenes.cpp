@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"
 #include "game/frame/RoomBuilders.h"
@@ -29,7 +28,7 @@ constexpr engine::Vector2 PANEL_SIZE{960, 340};
 constexpr engine::Vector2 PANEL_SPOT{0, -330};  // below the top bar
 constexpr float SENTENCE_SIZE = 66.0f;          // few words, large
 constexpr engine::Vector2 FINGER_SIZE{200, 260};
-constexpr engine::Vector3 SINK_BOX{2.4f, 2.4f, 1.0f};
+constexpr const char* SINK_SLOT = "Object03";
 
 Tutorial& AddTour(engine::Scene& scene, engine::GameObject& controller) {
     controller.AddComponent<TourStage>();
@@ -74,17 +73,15 @@ void BuildBathRoomTutorial(engine::Scene& scene, engine::GameObject& controller)
     // A tidy bathroom: the ball would be one more thing to touch.
     if (engine::GameObject* ball = scene.Find("Ball")) ball->SetActive(false);
     Tutorial& tour = AddTour(scene, controller);
-    engine::GameObject* sink = scene.Find("Sink");
-    if (!sink) return;
-    tour.sink = sink;
-    engine::GameObject& button = scene.CreateObject("sinkButton", &sink->transform());
-    button.AddComponent<engine::BoxCollider>().size = SINK_BOX;
+    // The sink is the bathroom's furniture piece; the tour hands its tap to the sink's brushing.
+    engine::GameObject& button = scene.CreateObject("sinkButton");
     auto& tap = button.AddComponent<TutorialSink>();
     auto& sound = button.AddComponent<engine::AudioSource>();
     sound.playOnAwake = false;
     sound.clip = engine::AssetRegistry::Get().GetAudioClip("shared/brushingTeeth");
     tap.audioSource = &sound;
     tour.sinkButton = &tap;
+    tour.sink = scene.Find(SINK_SLOT);
 }
 
 }  // namespace game

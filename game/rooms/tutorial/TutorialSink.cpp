@@ -4,7 +4,6 @@
 #include "game/characters/Character.h"
 #include "game/frame/Constants.h"
 #include "game/rooms/RoomRewards.h"
-#include "game/rooms/WorldTap.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/rooms/brushing/BrushingTeethRoom.h"
 
@@ -14,10 +13,6 @@ namespace {
 // The clip must have begun within this long; a pet that never starts it leaves the bathroom free again.
 constexpr double START_WAIT = 1.0;
 }  // namespace
-
-void TutorialSink::Update() {
-    if (WorldTap::Began(gameObject())) OnButton_Sink();
-}
 
 void TutorialSink::OnButton_Sink() {
     BathRoom* room = BathRoom::instance;

@@ -1,6 +1,6 @@
 #pragma once
-// The tour bathroom's sink: a tap while the tour allows it starts a tooth brushing at the sink, which
-// marks the bathroom busy brushing until the brushing clip has ended.
+// The tour bathroom's sink: a tap on the sink piece while the tour allows it starts a tooth brushing
+// there, which marks the bathroom busy brushing until the brushing clip has ended.
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Task.h"
@@ -13,7 +13,6 @@ class TutorialSink : public engine::Component {
     bool usable = false;  // only while the tour points at the sink
     engine::AudioSource* audioSource = nullptr;
 
-    void Update() override;
     // Starts the brushing (when usable, the bathroom is not busy and the grown-up idles).
     void OnButton_Sink();
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rooms/FlashImage.h"
+#include "game/ui/FlashImage.h"
 #include "game/rooms/bathroom/BathRoom.h"
 #include "tests/game/rooms/RoomFixture.h"
 
@@ -51,9 +51,10 @@ TEST_F(FlashImageTest, EachHighlightBlinksTwiceAtItsRoomsStrengthThenHides) {
         float peak;
     };
     const std::vector<Case> cases = {
-        {Constants::LIVINGROOM, {"buttonMiniGames", "buttonColoringBook"}, FlashImage::LIVING_ROOM_PEAK},
-        {Constants::BATHROOM, {"Sink", "buttonShower", "buttonToilet"}, FlashImage::PEAK},
-        {Constants::BEDROOM, {"buttonSleep"}, FlashImage::PEAK},
+        // The furniture pieces that are the rooms' buttons, by their slot.
+        {Constants::LIVINGROOM, {"Object03", "Object04"}, FlashImage::LIVING_ROOM_PEAK},
+        {Constants::BATHROOM, {"Object03", "Object04", "Object05"}, FlashImage::PEAK},
+        {Constants::BEDROOM, {"Object03"}, FlashImage::PEAK},
         {Constants::TOILETROOM, {"ToiletSeat"}, FlashImage::PEAK},
     };
     for (const Case& c : cases) {
@@ -81,11 +82,11 @@ TEST_F(FlashImageTest, InTheShowerOnlyTheSoapBlinks) {
     Tap("buttonShower");
     Seconds(0.8);  // before any first flash (at least 1 s): the corner closes and opens on the shower
     ASSERT_TRUE(game::BathRoom::instance->isInShower);
-    std::vector<Watch> watches = {{FlashOf("Sink")}, {FlashOf("buttonShower")}, {FlashOf("Sponge")}};
+    std::vector<Watch> watches = {{FlashOf("Object03")}, {FlashOf("Object04")}, {FlashOf("Sponge")}};
     for (const Watch& w : watches) ASSERT_NE(w.flash, nullptr);
     Observe(watches, 7.0 + 4 * (0.45 + 0.35) + 0.5);
     EXPECT_EQ(watches[0].flashes, 0) << "the sink waits";
-    EXPECT_EQ(watches[1].flashes, 0) << "the shower button waits";
+    EXPECT_EQ(watches[1].flashes, 0) << "the shower waits";
     EXPECT_EQ(watches[2].flashes, 2) << "the soap shows what to do";
 }
 

@@ -17,6 +17,7 @@
 #include "game/rooms/bathroom/BathRoom.h"
 #include "game/rooms/tutorial/FingerMove.h"
 #include "game/rooms/tutorial/Tutorial.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "tests/game/rooms/RoomFixture.h"
 #include "tests/game/ui/TalkBackFixture.h"
 
@@ -45,6 +46,16 @@ class TutorialTest : public test::RoomFixture {
         t->input().QueueTouch(0, engine::TouchPhase::Began, {540, 700});
         Frames(2);
         t->input().QueueTouch(0, engine::TouchPhase::Ended, {540, 700});
+        Frames(1);
+    }
+    // A finger on the furniture piece placed in a slot.
+    void TapPiece(engine::GameObject* slot) {
+        ASSERT_TRUE(slot && slot->transform().childCount() > 0);
+        const auto at = game::FingerMove::ScreenPointOf(slot->transform().GetChild(0)->gameObject());
+        ASSERT_TRUE(at.has_value());
+        t->input().QueueTouch(0, engine::TouchPhase::Began, *at);
+        Frames(2);
+        t->input().QueueTouch(0, engine::TouchPhase::Ended, *at);
         Frames(1);
     }
     bool Usable(const std::string& name) {
@@ -93,6 +104,48 @@ class TutorialTest : public test::RoomFixture {
         EXPECT_EQ(Sentence(), Tutorial::AWESOME_TEXT);
         TouchAnywhere();
         Seconds(1.0);
+    }
+    // Steps 4 to 10: the floor from the furniture window, bought on the second try with the gift.
+    void Shop() {
+        ASSERT_EQ(tour().step, 4);
+        EXPECT_EQ(Sentence(), Tutorial::SHOPPING_TEXT);
+        EXPECT_TRUE(Usable("furnitureButton"));
+        EXPECT_FALSE(Usable("microphoneButton"));
+        Tap("furnitureButton");
+        Seconds(1.0);
+        ASSERT_EQ(tour().step, 5);
+        EXPECT_FALSE(Usable("buyButton")) << "the floor icon first";
+        Tap("slot1");
+        Seconds(1.0);
+        ASSERT_EQ(tour().step, 6);
+        EXPECT_EQ(Sentence(), Tutorial::BUY_TEXT);
+        Tap("buyButton");
+        EXPECT_EQ(Message(), game::FurnitureUtils::NOT_ENOUGH_COINS)
+            << "the floor costs more than the tour's coins";
+        EXPECT_FALSE(Usable("purchaseItemPanelFreeCoinsButton"));
+        Seconds(3.0);
+        EXPECT_EQ(tour().step, 6) << "not before the message is closed";
+        CloseMessage();
+        Seconds(1.0);
+        ASSERT_EQ(tour().step, 7);
+        EXPECT_EQ(Sentence(), Tutorial::NO_COINS_TEXT);
+        TouchAnywhere();
+        Seconds(1.0);
+        ASSERT_EQ(tour().step, 8);
+        EXPECT_EQ(SavedInt(Constants::COINS), game::TourStage::TOUR_COINS + Tutorial::GIFT_COINS);
+        Seconds(3.5);
+        ASSERT_EQ(tour().step, 9);
+        EXPECT_EQ(Sentence(), Tutorial::TRY_AGAIN_TEXT);
+        Seconds(3.0);
+        EXPECT_EQ(tour().step, 9) << "not before the balance is 0";
+        Tap("buyButton");
+        EXPECT_EQ(SavedInt(Constants::COINS), 0);
+        Seconds(1.0);
+        ASSERT_EQ(tour().step, 10);
+        EXPECT_EQ(Sentence(), Tutorial::BACK_TEXT);
+        Tap("buttonFurnitureBack");
+        Seconds(1.0);
+        ASSERT_EQ(tour().step, 11);
     }
     void OpenTourFromInfoPanel() {
         Tap("buttonSettings");
@@ -154,7 +207,7 @@ TEST_F(TutorialTest, OnlyTheControlTheFingerPointsAtReacts) {
 TEST_F(TutorialTest, FingerSwingsBetweenHeadAndItsRightUntilTheCheekIsHit) {
     Enter(Constants::TUTORIAL, GROWN_UP);
     GreetAndTalk();
-    ASSERT_EQ(tour().step, 11) << "a window with nothing to sell leaves the shop out";
+    Shop();
     EXPECT_EQ(Sentence(), Tutorial::HIT_TEXT);
     EXPECT_TRUE(Shown("LeftCheek"));
     // Whatever the phase: over three swings the fingertip comes to the head and to its right in turn.
@@ -185,6 +238,7 @@ TEST_F(TutorialTest, BothRoomsEndInTheLivingRoomWithTheRewardAndTheStageKept) {
     Enter(Constants::LIVINGROOM, BABY);
     OpenTourFromInfoPanel();
     GreetAndTalk();
+    Shop();
     SwipeOverLeftCheek();
     Seconds(4.0);
     ASSERT_EQ(tour().step, 13);
@@ -202,7 +256,7 @@ TEST_F(TutorialTest, BothRoomsEndInTheLivingRoomWithTheRewardAndTheStageKept) {
     TouchAnywhere();
     Seconds(1.0);
     EXPECT_EQ(Sentence(), Tutorial::TOUCH_OBJECTS_TEXT);
-    Tap("sinkButton");
+    TapPiece(tour().sink);
     EXPECT_TRUE(game::BathRoom::instance->isBrushing);
     EXPECT_EQ(game::Character::instance->CurrentStateName(0), "BrushingTeeth");
     ASSERT_TRUE([&] {

@@ -1,17 +1,18 @@
-#include "game/rooms/FlashImage.h"
+#include "game/ui/FlashImage.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"
-#include "game/rooms/bathroom/BathRoom.h"
+#include "game/frame/TouchGate.h"
 
 namespace game {
 
 namespace {
 constexpr const char* GLOW = "effects/hint_glow";
 constexpr const char* SUFFIX = "Flash";
+constexpr float HALO = 1.3f;
 }  // namespace
 
 void FlashImage::Awake() {
@@ -32,7 +33,7 @@ void FlashImage::OnDisable() {
 
 bool FlashImage::FlashingAllowed() const {
     if (engine().scenes().activeSceneName() != Constants::BATHROOM) return true;
-    if (!BathRoom::instance || !BathRoom::instance->isInShower) return true;
+    if (!TouchGate::Held(TouchGate::Hold::Shower)) return true;  // the bathroom holds it while in the shower
     const engine::Transform* piece = transform().parent();
     const std::string& own = gameObject().name;
     return own.starts_with(SOAP) || own.starts_with(SPONGE) ||
@@ -82,9 +83,9 @@ engine::Task FlashImage::PulseRoutine() {
     }
 }
 
-FlashImage& FlashImage::AddTo(engine::GameObject& piece, engine::Vector2 worldSize) {
+FlashImage& FlashImage::AddTo(engine::GameObject& piece, std::string name) {
     auto glow = engine::AssetRegistry::Get().GetSprite(GLOW);
-    const std::string name = piece.name + SUFFIX;
+    if (name.empty()) name = piece.name + SUFFIX;
     if (piece.GetComponent<engine::RectTransform>()) {
         auto& image = engine::ui::CreateImage(piece, name, glow, engine::ui::Anchors::Stretch(), {0, 0});
         image.raycastTarget = false;
@@ -96,10 +97,13 @@ FlashImage& FlashImage::AddTo(engine::GameObject& piece, engine::Vector2 worldSi
     auto& renderer = object.AddComponent<engine::SpriteRenderer>(glow);
     const auto* own = piece.GetComponent<engine::SpriteRenderer>();
     renderer.sortingOrder = own ? own->sortingOrder - 1 : 0;  // a halo behind the piece
-    if (glow && glow->size().x > 0 && glow->size().y > 0) {
-        const engine::Vector3 scale = piece.transform().lossyScale();
-        object.transform().localScale = {worldSize.x / glow->size().x / (scale.x ? scale.x : 1.0f),
-                                         worldSize.y / glow->size().y / (scale.y ? scale.y : 1.0f), 1.0f};
+    // A halo a little larger than the piece's own picture, around its middle.
+    if (glow && own && own->sprite && glow->size().x > 0 && glow->size().y > 0) {
+        const engine::Vector2 size = own->sprite->size();
+        const engine::Vector2 pivot = own->sprite->pivot();
+        object.transform().localPosition = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.0f};
+        object.transform().localScale = {size.x * HALO / glow->size().x, size.y * HALO / glow->size().y,
+                                         1.0f};
     }
     auto& flash = object.AddComponent<FlashImage>();
     flash.spriteFlash = &renderer;

@@ -39,9 +39,9 @@ class FlashImage : public engine::Component {
 
     // Whether the highlight may blink now: not in the bathroom's shower, unless it is the soap's.
     bool FlashingAllowed() const;
-    // Puts a hidden-until-it-blinks highlight (the shared glow picture) on a piece: behind a world
-    // piece at the given size in world units, over an interface piece at its own size.
-    static FlashImage& AddTo(engine::GameObject& piece, engine::Vector2 worldSize = {2.5f, 2.5f});
+    // Puts a hidden-until-it-blinks highlight (the shared glow picture) on a piece: a halo behind a world
+    // piece's picture, a glow over an interface piece; named after the piece + "Flash" unless named.
+    static FlashImage& AddTo(engine::GameObject& piece, std::string name = {});
     // A highlight on each named piece of the scene that exists (active or not), at the default size.
     static void AddHints(engine::Scene& scene, std::initializer_list<const char*> pieces);
 
