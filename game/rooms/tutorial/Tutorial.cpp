@@ -1,6 +1,7 @@
 #include "game/rooms/tutorial/Tutorial.h"
 
 #include "engine/core/Input.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,7 @@ constexpr double BEFORE_MICROPHONE_TEXT = 0.5;
 constexpr double COIN_SHOWER = 2.5;
 constexpr double OUCH = 2.0;
 constexpr double BATHROOM_START = 0.25;
+constexpr float COUNTER_PUNCH = 0.3f;
 constexpr const char* SINK_SLOT = "Object03";
 constexpr const char* OTHER_PIECES[] = {"Object04", "Object05"};
 
@@ -315,7 +317,7 @@ engine::Task Tutorial::Shopping() {
 
     step = 8;
     Say(ADD_COINS_TEXT);
-    if (Wallet* wallet = Wallet::instance) wallet->IncreaseCoins(GIFT_COINS, wallet->coinStartPosition);
+    GiveCoins();
     co_await WaitForSeconds(COIN_SHOWER);
     ClosePanel();
     co_await WaitForSeconds(AFTER_CLOSE);
@@ -334,6 +336,30 @@ engine::Task Tutorial::Shopping() {
     co_await WaitForSeconds(AFTER_CLOSE);
 }
 
+void Tutorial::GiveCoins() {
+    Wallet* wallet = Wallet::instance;
+    if (!wallet) return;
+    // The shower flies over the HUD; while the furniture window covers it, the window's own counter
+    // counts the gift instead.
+    if (wallet->gameObject().activeInHierarchy())
+        wallet->IncreaseCoins(GIFT_COINS, wallet->coinStartPosition);
+    else
+        wallet->IncreaseCoins(GIFT_COINS);
+    Prefs::Save();
+    if (FurnitureUtils* furniture = FurnitureUtils::instance) {
+        furniture->UpdateCoinText();
+        if (furniture->coinText)
+            engine::Tween::PunchScale(furniture->coinText->transform(), {COUNTER_PUNCH, COUNTER_PUNCH, 0},
+                                      0.5f);
+    }
+}
+
+engine::Task Tutorial::WaitSecondsOr(double seconds, std::function<bool()> done) {
+    const double until = engine().time().time + seconds;
+    co_await WaitUntil(
+        [this, until, done = std::move(done)] { return done() || engine().time().time >= until; });
+}
+
 engine::Task Tutorial::CheekHit() {
     step = 11;
     Say(HIT_TEXT);
@@ -342,9 +368,10 @@ engine::Task Tutorial::CheekHit() {
     while (!hit() && head) {
         const engine::Vector3 at = FingerMove::WorldPointOf(*head);
         FingerMove(at.x, at.y, at.z, HEAD_SWING);
-        co_await WaitForSeconds(SWING_WAIT);
+        co_await WaitSecondsOr(SWING_WAIT, hit);
+        if (hit()) break;
         FingerMove(head);
-        co_await WaitForSeconds(SWING_WAIT);
+        co_await WaitSecondsOr(SWING_WAIT, hit);
     }
     co_await WaitUntil(hit);
     ClosePanel();

@@ -101,6 +101,10 @@ class Tutorial : public engine::Component {
     engine::Task TalkBack();
     engine::Task Shopping();
     engine::Task CheekHit();
+    // The tour's gift of coins, seen on whichever counter is on screen.
+    void GiveCoins();
+    // Waits that long, or less once the condition holds.
+    engine::Task WaitSecondsOr(double seconds, std::function<bool()> done);
     engine::Task BathRoomScript();
     // Unlocks the control, waits for the condition and locks it again.
     engine::Task UseControl(engine::GameObject* control, std::function<bool()> done);
