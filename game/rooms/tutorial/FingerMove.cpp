@@ -22,7 +22,10 @@ std::optional<engine::Vector2> FingerMove::ScreenPointOf(engine::Vector3 world) 
 }
 
 engine::Vector3 FingerMove::WorldPointOf(const engine::GameObject& target) {
-    if (const auto* collider = target.GetComponent<engine::Collider>()) return collider->bounds().center;
+    // A slot of the room's furniture is found by the piece placed in it.
+    if (const auto* collider =
+            const_cast<engine::GameObject&>(target).GetComponentInChildren<engine::Collider>())
+        return collider->bounds().center;
     return target.transform().position();
 }
 

@@ -33,7 +33,7 @@ class FingerMove : public engine::Component {
     // Where an object is on screen, if it can be seen.
     static std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& target);
     static std::optional<engine::Vector2> ScreenPointOf(engine::Vector3 world);
-    // An object's place in the room: the centre of its collider, else its position.
+    // An object's place in the room: the centre of its collider (or its first child's), else its position.
     static engine::Vector3 WorldPointOf(const engine::GameObject& target);
 };
 

@@ -24,9 +24,9 @@ using engine::ui::Anchors;
 
 // Over the HUD and its panels, under nothing: the tour's words and finger are always seen.
 constexpr int TOUR_CANVAS_ORDER = 60;
-constexpr engine::Vector2 PANEL_SIZE{960, 340};
-constexpr engine::Vector2 PANEL_SPOT{0, -330};  // below the top bar
-constexpr float SENTENCE_SIZE = 66.0f;          // few words, large
+constexpr engine::Vector2 PANEL_SIZE{960, 300};
+constexpr engine::Vector2 PANEL_SPOT{0, -300};  // below the top bar, over the pet's head
+constexpr float SENTENCE_SIZE = 60.0f;          // few words, large
 constexpr engine::Vector2 FINGER_SIZE{200, 260};
 constexpr const char* SINK_SLOT = "Object03";
 
@@ -41,8 +41,10 @@ Tutorial& AddTour(engine::Scene& scene, engine::GameObject& controller) {
     auto& card =
         engine::ui::CreateImage(panel, "Card", hud::Art("ui/panels/panel_large"), Anchors::Stretch(), {0, 0});
     card.raycastTarget = false;
-    hud::Label(card.gameObject(), "tutorialSentence", "", SENTENCE_SIZE, Anchors::Stretch(), {-80, -60},
-               {0, 0}, hud::INK, 0.0f);
+    auto& sentence = hud::Label(card.gameObject(), "tutorialSentence", "", SENTENCE_SIZE, Anchors::Stretch(),
+                                {-100, -70}, {0, 0}, hud::INK, 0.0f);
+    sentence.bestFit = true;  // a long sentence shrinks a little rather than leave its card
+    sentence.minSize = hud::MIN_TEXT;
     auto& pops = panel.AddComponent<SlidingPanel>();
     pops.openTrigger = SlidingPanel::OPEN_PANEL;
     pops.closeTrigger = SlidingPanel::CLOSE_PANEL;
