@@ -275,3 +275,18 @@ TEST_F(TutorialTest, BothRoomsEndInTheLivingRoomWithTheRewardAndTheStageKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, EveryTourBuysItsFloorAnewWhateverTheBalance) {
+    // The floor of an earlier tour, bought and shown, and more than enough coins of the player's own.
+    engine::Prefs::SetInt(Constants::COINS, 5000);
+    engine::Prefs::SetInt("LivingRoomTutorial_Object01_main", 1);
+    engine::Prefs::SetInt("LivingRoomTutorial_Object01_1_main", 1);
+    Enter(Constants::TUTORIAL, GROWN_UP);
+    GreetAndTalk();
+    Shop();  // fails on the tour's 100 coins, then leaves exactly 0
+    EXPECT_EQ(SavedInt(Constants::TOUR_COINS_ASIDE), 5000);
+}
+
+}  // namespace
