@@ -8,8 +8,8 @@
 #include "game/frame/Rooms.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
-#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 
 namespace game {
 

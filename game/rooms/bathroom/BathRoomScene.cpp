@@ -110,7 +110,8 @@ engine::GameObject& AddBall(engine::Scene& scene) {
 void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     auto& room = controller.AddComponent<BathRoom>();
 
-    // The room's wall tiles are its first furniture slot; in the shower the corner wears the same tiles, larger.
+    // The room's wall tiles are its first furniture slot; in the shower the corner wears the same tiles,
+    // larger.
     room.wallParent = scene.Find("Object01");
     room.imageCorner =
         &props::Picture(scene, "imageCorner", WALL_TILES, {0.0f, 1.3f, 0}, CORNER_ORDER, nullptr, 2.0f);

@@ -11,8 +11,6 @@ namespace game {
 
 class Fireplace : public engine::Component {
   public:
-    static constexpr float TOUCH_RAY_LENGTH = 100.0f;
-
     engine::GameObject* fire = nullptr;  // its sprite animation is the flames
     engine::SpriteRenderer* wood = nullptr;
     engine::SpritePtr spriteFreshWood;

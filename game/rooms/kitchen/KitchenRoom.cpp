@@ -11,8 +11,10 @@ void KitchenRoom::Start() {
     RoomController<KitchenRoom>::Start();
     // Only the grown-up leans towards food on its way.
     if (colliderRange) colliderRange->SetActive(IsGrownUp());
-    if (UIButtonHandler::instance && panelButtons)
-        UIButtonHandler::instance->kitchenButtonsPanel = panelButtons;
+    // The HUD may start after the room: it is found, not waited for, so the furniture window hides the panel.
+    UIButtonHandler* hud =
+        UIButtonHandler::instance ? UIButtonHandler::instance : engine().FindObjectOfType<UIButtonHandler>();
+    if (hud && panelButtons) hud->kitchenButtonsPanel = panelButtons;
 }
 
 void KitchenRoom::OnButton_FurnitureButton() {

@@ -24,7 +24,9 @@ struct Furniture {
           objectName(std::move(objectName)),
           requiredLevelToUnlock(levelToUnlock) {}
 
-    std::string ResourcePath() const { return InventoryItem::ResourcePath(sceneName, objectName, textureName); }
+    std::string ResourcePath() const {
+        return InventoryItem::ResourcePath(sceneName, objectName, textureName);
+    }
 };
 
 }  // namespace game

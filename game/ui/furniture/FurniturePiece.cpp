@@ -3,11 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics3D.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/frame/WorldTap.h"
 
 namespace game {
 
@@ -20,16 +18,12 @@ void FurniturePiece::Update() {
         const double phase = 2.0 * std::numbers::pi * time().time / HINT_PERIOD;
         const float grow = 1.0f + HINT_GROWTH * static_cast<float>(0.5 + 0.5 * std::sin(phase));
         transform().localScale = {restScale_.x * grow, restScale_.y * grow, restScale_.z};
+        bobbing_ = true;
+    } else if (bobbing_) {
+        transform().localScale = restScale_;  // the hint ends at the piece's own size
+        bobbing_ = false;
     }
-    const auto& in = input();
-    if (in.touchCount() == 0) return;
-    const engine::Touch& touch = in.GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began || touch.beganOverUI) return;
-    const engine::Camera* camera = engine::Camera::main();
-    engine::RaycastHit hit;
-    if (camera && engine::Physics3D::Raycast(camera->ScreenPointToRay(touch.position), hit, TOUCH_RAY_LENGTH) &&
-        hit.gameObject() == &gameObject())
-        Click();
+    if (TappedThisFrame(*this)) Click();
 }
 
 void FurniturePiece::Click() {

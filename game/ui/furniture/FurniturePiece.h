@@ -13,7 +13,6 @@ namespace game {
 
 class FurniturePiece : public engine::Component, public engine::IPressable {
   public:
-    static constexpr float TOUCH_RAY_LENGTH = 100.0f;
     static constexpr double HINT_PERIOD = 1.2;  // seconds per bob, well under three a second
     static constexpr float HINT_GROWTH = 0.05f;
 
@@ -29,6 +28,7 @@ class FurniturePiece : public engine::Component, public engine::IPressable {
 
   private:
     engine::Vector3 restScale_{1, 1, 1};
+    bool bobbing_ = false;
 };
 
 }  // namespace game

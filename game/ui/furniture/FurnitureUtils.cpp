@@ -30,6 +30,7 @@ namespace {
 
 constexpr engine::Color RED = engine::Color::Hex(0xE23B3B);
 constexpr float SLOT_ROW_WIDTH = 1000.0f;
+constexpr engine::Color RESTING_SLOT{0.78f, 0.78f, 0.84f, 1.0f};
 
 engine::Text* TextIn(GameObject* object) {
     if (!object) return nullptr;
@@ -119,8 +120,8 @@ GameObject* FurnitureUtils::Place(const std::string& objectName, int index) {
     const Furniture& variant = variants[static_cast<size_t>(std::clamp(index, 0, int(variants.size()) - 1))];
 
     GameObject& piece = gameObject().scene().CreateObject(variant.textureName, &parent);
-    auto& renderer =
-        piece.AddComponent<engine::SpriteRenderer>(engine::AssetRegistry::Get().GetSprite(variant.ResourcePath()));
+    auto& renderer = piece.AddComponent<engine::SpriteRenderer>(
+        engine::AssetRegistry::Get().GetSprite(variant.ResourcePath()));
     const auto* depth = slot->GetComponent<FurnitureSlot>();
     renderer.sortingOrder = depth ? depth->sortingOrder : 20;
     if (const int number = SlotNumber(objectName); number > 0)
@@ -152,7 +153,8 @@ void FurnitureUtils::Wire(const std::string& objectName, GameObject& piece) {
     clickable->onClick = [this, objectName, clickable] {
         auto it = actions_.find(objectName);
         if (it == actions_.end()) return;
-        const bool windowOpen = UIButtonHandler::instance && UIButtonHandler::instance->isFurnitureUpgradeWindowOpen;
+        const bool windowOpen =
+            UIButtonHandler::instance && UIButtonHandler::instance->isFurnitureUpgradeWindowOpen;
         if (it->second.onlyWhenWindowClosed && windowOpen) return;
         if (it->second.hintUntilEntered) {
             Prefs::SetInt(Constants::ENTERED_TOILET, 1);
@@ -171,6 +173,17 @@ void FurnitureUtils::toggleFurnituresWindow() {
     if (UIButtonHandler::instance) UIButtonHandler::instance->OnButton_FurnitureUpgrade();
 }
 
+void FurnitureUtils::EndPreview() {
+    resetFurnitures(currentObject);
+    furnitureCounter = -1;
+    // The shelf shows what the slot has, so the window never opens on an empty shelf.
+    const std::vector<Furniture> variants = furnitureGroup.getFurnitures(sceneName_, currentObject);
+    const int saved = SavedIndex(currentObject);
+    if (saved >= 0 && saved < static_cast<int>(variants.size()))
+        ShowOnShelf(currentObject, variants[static_cast<size_t>(saved)], saved);
+    UpdateCoinText();
+}
+
 void FurnitureUtils::furnitureChange(const std::string& objectName) {
     Browse(objectName, +1);
 }
@@ -182,8 +195,6 @@ void FurnitureUtils::furnitureChangePrevious(const std::string& objectName) {
 void FurnitureUtils::Browse(const std::string& objectName, int step) {
     tutorial = true;
     PlayClick();
-    if (title) title->SetActive(true);
-    if (buyButton) buyButton->SetActive(true);
     if (objectName != currentObject) {
         resetFurnitures(currentObject);
         currentObject = objectName;
@@ -198,7 +209,13 @@ void FurnitureUtils::Browse(const std::string& objectName, int step) {
     if (furnitureCounter >= count) furnitureCounter = 0;
     if (furnitureCounter < 0) furnitureCounter = count - 1;
 
-    const Furniture& variant = variants[static_cast<size_t>(furnitureCounter)];
+    ShowOnShelf(objectName, variants[static_cast<size_t>(furnitureCounter)], furnitureCounter);
+    Place(objectName, furnitureCounter);  // a preview: not wired until chosen
+}
+
+void FurnitureUtils::ShowOnShelf(const std::string& objectName, const Furniture& variant, int index) {
+    if (title) title->SetActive(true);
+    if (buyButton) buyButton->SetActive(true);
     currentPrice = variant.price;
     currentRequiredLevel = variant.requiredLevelToUnlock;
     const bool locked = PlayerLevel() < currentRequiredLevel;
@@ -210,13 +227,12 @@ void FurnitureUtils::Browse(const std::string& objectName, int step) {
         text->color = locked ? RED : Constants::colorBlue;
         text->SetText(locked ? REACH_LEVEL + std::to_string(currentRequiredLevel) : variant.title);
     }
-    if (furnitureCounter == SavedIndex(objectName))
+    if (index == SavedIndex(objectName))
         ShowBuyButton(selectedSprite, CURRENT, false);
-    else if (variant.price != 0 && !IsBought(objectName, furnitureCounter))
+    else if (variant.price != 0 && !IsBought(objectName, index))
         ShowBuyButton(buySprite, std::to_string(variant.price), true);
     else
         ShowBuyButton(selectSprite, SELECT, false);
-    Place(objectName, furnitureCounter);  // a preview: not wired until chosen
 }
 
 void FurnitureUtils::buy() {
@@ -260,6 +276,10 @@ void FurnitureUtils::ShowArrowsOf(const std::string& objectName) {
         const size_t i = static_cast<size_t>(number - 1);
         for (GameObject* arrow : {nextButtons[i], previousButtons[i]})
             if (arrow) arrow->SetActive(number == current);
+        // The slot being browsed stands out; the others step back a little.
+        if (GameObject* button = slotButtons[i])
+            if (auto* image = button->GetComponent<engine::Image>())
+                image->color = number == current ? engine::Color::White() : RESTING_SLOT;
     }
 }
 
@@ -270,15 +290,16 @@ void FurnitureUtils::LayOutSlotButtons() {
         GameObject* button = slotButtons[static_cast<size_t>(number - 1)];
         if (!button) continue;
         const std::string name = FurnitureSlots::SlotName(number);
-        const bool has = gameObject().scene().Find(name) && !furnitureGroup.getFurnitures(sceneName_, name).empty();
+        const bool has =
+            gameObject().scene().Find(name) && !furnitureGroup.getFurnitures(sceneName_, name).empty();
         button->SetActive(has);
         if (has) shown.push_back(button);
     }
     const float step = shown.empty() ? 0.0f : SLOT_ROW_WIDTH / static_cast<float>(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
         if (auto* rect = shown[i]->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({-SLOT_ROW_WIDTH / 2 + step * (static_cast<float>(i) + 0.5f),
-                                       rect->anchoredPosition().y});
+            rect->SetAnchoredPosition(
+                {-SLOT_ROW_WIDTH / 2 + step * (static_cast<float>(i) + 0.5f), rect->anchoredPosition().y});
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ class FurnitureUtils : public engine::Component {
     engine::Text* coinText = nullptr;
     engine::SpritePtr selectedSprite, selectSprite, buySprite;
     engine::GameObject* imageLock = nullptr;  // a padlock with the level on it (a text child)
-    engine::GameObject* window = nullptr;  // the HUD's furnitureUpgradeWindowPanel
+    engine::GameObject* window = nullptr;     // the HUD's furnitureUpgradeWindowPanel
     engine::Button* backButton = nullptr;
     // The window's controls per slot number 1..10 ("slot<N>", "buttonNext<N>", "buttonPrevious<N>").
     std::array<engine::GameObject*, FurnitureSlots::SLOT_COUNT> slotButtons{};
@@ -65,6 +65,9 @@ class FurnitureUtils : public engine::Component {
     static void OnPiece(const std::string& objectName, PieceAction action);
 
     void toggleFurnituresWindow();
+    // The window opens or closes: the browsed slot shows its saved variant again and the shelf waits
+    // for the next slot to be browsed.
+    void EndPreview();
     void furnitureChange(const std::string& objectName);
     void furnitureChangePrevious(const std::string& objectName);
     void buy();
@@ -83,6 +86,8 @@ class FurnitureUtils : public engine::Component {
     // Clears the slot and creates the variant's piece under it; null when the slot or variant is missing.
     engine::GameObject* Place(const std::string& objectName, int index);
     void Wire(const std::string& objectName, engine::GameObject& piece);
+    // Title, padlock and buy button for a variant of the slot.
+    void ShowOnShelf(const std::string& objectName, const Furniture& variant, int index);
     void ShowBuyButton(engine::SpritePtr picture, const std::string& text, bool coin);
     void ShowArrowsOf(const std::string& objectName);
     void LayOutSlotButtons();

@@ -20,24 +20,25 @@ using engine::ui::Anchors;
 namespace {
 
 constexpr Color SHELF = Color{1.0f, 1.0f, 1.0f, 0.95f};
-constexpr Vector2 SHELF_SIZE{1040, 520};
+constexpr Vector2 SHELF_SIZE{1040, 290};
 constexpr Vector2 ARROW{150, 150};
 constexpr Vector2 SLOT_BUTTON{170, 170};
 constexpr Vector2 SLOT_PICTURE{130, 130};
 constexpr Vector2 BUY_BUTTON{360, 150};
 constexpr Vector2 LOCK{130, 140};
-constexpr float BUY_ROW = -140.0f;  // the buy button's top edge, from the shelf's top
+constexpr float BUY_ROW = 22.0f;     // the buy button's bottom edge, from the shelf's bottom
+constexpr float SLOT_ROW = -236.0f;  // the slot pictures' row, under the top bar
 
 engine::SpritePtr Art(const char* path) {
     return engine::AssetRegistry::Get().GetSprite(path);
 }
 
 void BuildBuyButton(GameObject& shelf, FurnitureUtils& utils) {
-    auto& buy = engine::ui::CreateButton(shelf, "buyButton", utils.selectSprite, Anchors::Top(), BUY_BUTTON,
-                                         {0, BUY_ROW}, [&utils] { utils.buy(); });
+    auto& buy = engine::ui::CreateButton(shelf, "buyButton", utils.selectSprite, Anchors::Bottom(),
+                                         BUY_BUTTON, {0, BUY_ROW}, [&utils] { utils.buy(); });
     // Child 0 the word or the price, child 1 the coin beside a price.
-    auto& label = hud::Label(buy.gameObject(), "buyButtonText", FurnitureUtils::SELECT, 56, Anchors::Stretch(),
-                             {-120, -30}, {30, 4});
+    auto& label = hud::Label(buy.gameObject(), "buyButtonText", FurnitureUtils::SELECT, 56,
+                             Anchors::Stretch(), {-120, -30}, {30, 4});
     label.bestFit = true;
     label.minSize = hud::MIN_TEXT;
     auto& coin = engine::ui::CreateImage(buy.gameObject(), "buyButtonCoin", Art("ui/coin"), Anchors::Left(),
@@ -49,40 +50,42 @@ void BuildBuyButton(GameObject& shelf, FurnitureUtils& utils) {
 }
 
 void BuildLock(GameObject& shelf, FurnitureUtils& utils) {
-    auto& lock = engine::ui::CreateImage(shelf, "imageLock", Art("ui/furniture/lock_level"), Anchors::Top(), LOCK,
-                                         {-265, BUY_ROW + 5});
+    auto& lock = engine::ui::CreateImage(shelf, "imageLock", Art("ui/furniture/lock_level"),
+                                         Anchors::Bottom(), LOCK, {-265, BUY_ROW + 5});
     lock.raycastTarget = false;
     lock.preserveAspect = true;
     // The level on the padlock's body, big enough for a child who knows numbers before words.
-    auto& level = hud::Label(lock.gameObject(), "imageLockLevel", "0", 60, Anchors::Stretch(), {-40, -70},
-                             {0, -28});
+    auto& level =
+        hud::Label(lock.gameObject(), "imageLockLevel", "0", 60, Anchors::Stretch(), {-40, -70}, {0, -28});
     level.raycastTarget = false;
     utils.imageLock = &lock.gameObject();
     lock.gameObject().SetActive(false);
 }
 
-void BuildSlotControls(GameObject& shelf, FurnitureUtils& utils) {
+void BuildSlotControls(GameObject& shelf, GameObject& row, FurnitureUtils& utils) {
     for (int number = 1; number <= FurnitureSlots::SLOT_COUNT; ++number) {
         const std::string slot = FurnitureSlots::SlotName(number);
         const std::string n = std::to_string(number);
         const size_t i = static_cast<size_t>(number - 1);
         // The slot's picture acts as its next arrow: one tap shows the next variant on the spot.
-        auto& picture = engine::ui::CreateButton(shelf, "slot" + n, Art("ui/button_round"), Anchors::Bottom(),
-                                                 SLOT_BUTTON, {0, 24}, [&utils, slot] { utils.furnitureChange(slot); });
-        auto& shown = engine::ui::CreateImage(picture.gameObject(), "slotPicture" + n, nullptr, Anchors::Center(),
-                                              SLOT_PICTURE, {0, 0});
+        auto& picture =
+            engine::ui::CreateButton(row, "slot" + n, Art("ui/button_round"), Anchors::Center(), SLOT_BUTTON,
+                                     {0, 0}, [&utils, slot] { utils.furnitureChange(slot); });
+        auto& shown = engine::ui::CreateImage(picture.gameObject(), "slotPicture" + n, nullptr,
+                                              Anchors::Center(), SLOT_PICTURE, {0, 0});
         shown.preserveAspect = true;
         shown.raycastTarget = false;
         utils.slotButtons[i] = &picture.gameObject();
         utils.previousButtons[i] =
             &engine::ui::CreateButton(shelf, "buttonPrevious" + n, Art("rooms/kitchen/arrow_left"),
-                                      Anchors::TopLeft(), ARROW, {16, BUY_ROW - BUY_BUTTON.y / 2 + ARROW.y / 2},
+                                      Anchors::Left(), ARROW, {16, 0},
                                       [&utils, slot] { utils.furnitureChangePrevious(slot); })
                  .gameObject();
-        utils.nextButtons[i] = &engine::ui::CreateButton(shelf, "buttonNext" + n, Art("rooms/kitchen/arrow_right"),
-                                                         Anchors::TopRight(), ARROW, {-16, BUY_ROW - BUY_BUTTON.y / 2 + ARROW.y / 2},
-                                                         [&utils, slot] { utils.furnitureChange(slot); })
-                                   .gameObject();
+        utils.nextButtons[i] =
+            &engine::ui::CreateButton(shelf, "buttonNext" + n, Art("rooms/kitchen/arrow_right"),
+                                      Anchors::Right(), ARROW, {-16, 0},
+                                      [&utils, slot] { utils.furnitureChange(slot); })
+                 .gameObject();
     }
 }
 
@@ -91,7 +94,8 @@ void BuildSlotControls(GameObject& shelf, FurnitureUtils& utils) {
 FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()> onBack) {
     // The room stays in view: each piece is previewed where it stands.
     GameObject& window =
-        engine::ui::CreateRect(canvas, "furnitureUpgradeWindowPanel", Anchors::Stretch(), {0, 0}).gameObject();
+        engine::ui::CreateRect(canvas, "furnitureUpgradeWindowPanel", Anchors::Stretch(), {0, 0})
+            .gameObject();
     // The room's furniture lives while the window is shut: its component sits beside the window.
     auto& utils = engine::ui::CreateRect(canvas, "FurnitureUtils", Anchors::Stretch(), {0, 0})
                       .gameObject()
@@ -104,13 +108,14 @@ FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()
     engine::ui::CreateImage(window, "furnitureTopBar", Art("ui/hud/top_bar"), Anchors::StretchTop(), {0, 220},
                             {0, 0});
     utils.coinText = &CreateCoinPlate(window, "furnitureCoinCounter", Anchors::TopLeft(), {24, -40});
-    utils.backButton = &engine::ui::CreateButton(window, "buttonFurnitureBack", Art("ui/hud/back"),
-                                                 Anchors::TopRight(), {150, 150}, {-24, -30}, std::move(onBack));
+    utils.backButton =
+        &engine::ui::CreateButton(window, "buttonFurnitureBack", Art("ui/hud/back"), Anchors::TopRight(),
+                                  {150, 150}, {-24, -30}, std::move(onBack));
 
-    auto& shelf = engine::ui::CreateImage(window, "furnitureShelf", Art("ui/panels/panel_large"), Anchors::Bottom(),
-                                          SHELF_SIZE, {0, 30}, SHELF);
-    GameObject& title = engine::ui::CreateRect(shelf.gameObject(), "title", Anchors::Top(), {640, 100}, {0, -24})
-                            .gameObject();
+    auto& shelf = engine::ui::CreateImage(window, "furnitureShelf", Art("ui/panels/panel_large"),
+                                          Anchors::Bottom(), SHELF_SIZE, {0, 20}, SHELF);
+    GameObject& title =
+        engine::ui::CreateRect(shelf.gameObject(), "title", Anchors::Top(), {560, 84}, {0, -12}).gameObject();
     auto& text = engine::ui::CreateText(title, "titleText", "", 60, Anchors::Stretch(), {0, 0}, {0, 0},
                                         Constants::colorBlue);
     text.bestFit = true;
@@ -120,7 +125,11 @@ FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()
     title.SetActive(false);  // until a slot is browsed
     BuildLock(shelf.gameObject(), utils);
     BuildBuyButton(shelf.gameObject(), utils);
-    BuildSlotControls(shelf.gameObject(), utils);
+    // The slot pictures sit high, so the floor and what stands on it stay in view while browsing.
+    GameObject& row = engine::ui::CreateRect(window, "furnitureSlots", Anchors::StretchTop(),
+                                             {0, SLOT_BUTTON.y}, {0, SLOT_ROW})
+                          .gameObject();
+    BuildSlotControls(shelf.gameObject(), row, utils);
 
     window.SetActive(false);
     return utils;

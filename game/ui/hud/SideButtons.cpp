@@ -8,8 +8,8 @@
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
 #include "game/frame/Rooms.h"
-#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/UIButtonHandler.h"
+#include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/hud/HudKit.h"
 
 namespace game {
@@ -57,12 +57,7 @@ void SideButtons::Fart(UIButtonHandler& hud) {
 
 void SideButtons::ToggleFurnitureWindow(UIButtonHandler& hud) {
     engine::GameObject* panel = hud.furnitureUpgradeWindowPanel;
-    if (FurnitureUtils* furniture = FurnitureUtils::instance) {
-        // Opening or closing ends a preview: the browsed slot shows its saved variant again.
-        furniture->resetFurnitures(furniture->currentObject);
-        furniture->furnitureCounter = -1;
-        furniture->UpdateCoinText();
-    }
+    if (FurnitureUtils::instance) FurnitureUtils::instance->EndPreview();
     hud.PlayButtonSound();
     // In the bedroom the pet stays in view, in bed or beside it.
     const bool petStays = Rooms::Has(hud.engine().scenes().activeSceneName(), &Room::petSleepsHere);
