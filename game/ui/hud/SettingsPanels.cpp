@@ -78,12 +78,12 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
 
     GameObject& info = hud::Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!",
                                   {820, 700}, SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
-    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-120, 60},
+    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-230, 60},
            Anchors::Bottom(), [&hud] { hud.OnButton_PrivacyPolicy(); });
     // The tour, any time: a big picture a child can find without reading.
-    Button(hud::CardOf(info), "buttonHowToPlay", "ui/hud/how_to_play", {220, 220}, {0, -40},
-           Anchors::Center(), [&hud] { hud.OnButton_HowToPlay(); });
-    Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {120, 60}, Anchors::Bottom(),
+    Button(hud::CardOf(info), "buttonHowToPlay", "ui/hud/how_to_play", {210, 210}, {0, 45}, Anchors::Bottom(),
+           [&hud] { hud.OnButton_HowToPlay(); });
+    Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {230, 60}, Anchors::Bottom(),
            [&hud] { hud.OnButton_Info(); });
     hud.infoPanel = &info;
 
