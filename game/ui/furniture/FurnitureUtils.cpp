@@ -29,7 +29,6 @@ FurnitureUtils* FurnitureUtils::instance = nullptr;
 namespace {
 
 constexpr engine::Color RED = engine::Color::Hex(0xE23B3B);
-constexpr float SLOT_ROW_WIDTH = 1000.0f;
 constexpr engine::Color RESTING_SLOT{0.78f, 0.78f, 0.84f, 1.0f};
 
 engine::Text* TextIn(GameObject* object) {
@@ -265,8 +264,15 @@ void FurnitureUtils::ShowBuyButton(engine::SpritePtr picture, const std::string&
     if (!buyButton) return;
     if (auto* image = buyButton->GetComponent<engine::Image>(); image && picture) image->sprite = picture;
     engine::Transform& parts = buyButton->transform();
-    if (parts.childCount() > 0)
-        if (auto* label = parts.GetChild(0)->gameObject().GetComponent<engine::Text>()) label->SetText(text);
+    if (parts.childCount() > 0) {
+        GameObject& labelObject = parts.GetChild(0)->gameObject();
+        if (auto* label = labelObject.GetComponent<engine::Text>()) label->SetText(text);
+        // A word takes the whole button; a price leaves the coin its place on the left.
+        if (auto* rect = labelObject.GetComponent<engine::RectTransform>()) {
+            rect->sizeDelta = coin ? engine::Vector2{-120, -30} : engine::Vector2{-50, -30};
+            rect->SetAnchoredPosition(coin ? engine::Vector2{30, 4} : engine::Vector2{0, 4});
+        }
+    }
     if (parts.childCount() > 1) parts.GetChild(1)->gameObject().SetActive(coin);
 }
 
@@ -295,11 +301,13 @@ void FurnitureUtils::LayOutSlotButtons() {
         button->SetActive(has);
         if (has) shown.push_back(button);
     }
-    const float step = shown.empty() ? 0.0f : SLOT_ROW_WIDTH / static_cast<float>(shown.size());
+    // Each picture in its own share of the row's width, so the row fits every screen's width.
     for (size_t i = 0; i < shown.size(); ++i)
-        if (auto* rect = shown[i]->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition(
-                {-SLOT_ROW_WIDTH / 2 + step * (static_cast<float>(i) + 0.5f), rect->anchoredPosition().y});
+        if (auto* rect = shown[i]->GetComponent<engine::RectTransform>()) {
+            const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
+            rect->anchorMin = rect->anchorMax = {x, 0.5f};
+            rect->SetAnchoredPosition({0, 0});
+        }
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ using engine::ui::Anchors;
 namespace {
 
 constexpr Color SHELF = Color{1.0f, 1.0f, 1.0f, 0.95f};
-constexpr Vector2 SHELF_SIZE{1040, 290};
+constexpr float SHELF_HEIGHT = 290.0f;
+constexpr float SHELF_MARGIN = 20.0f;  // the shelf and the slot row span the width but for this
 constexpr Vector2 ARROW{150, 150};
 constexpr Vector2 SLOT_BUTTON{170, 170};
 constexpr Vector2 SLOT_PICTURE{130, 130};
@@ -41,6 +42,7 @@ void BuildBuyButton(GameObject& shelf, FurnitureUtils& utils) {
                              Anchors::Stretch(), {-120, -30}, {30, 4});
     label.bestFit = true;
     label.minSize = hud::MIN_TEXT;
+    label.wrap = false;
     auto& coin = engine::ui::CreateImage(buy.gameObject(), "buyButtonCoin", Art("ui/coin"), Anchors::Left(),
                                          {86, 86}, {30, 4});
     coin.raycastTarget = false;
@@ -112,8 +114,9 @@ FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()
         &engine::ui::CreateButton(window, "buttonFurnitureBack", Art("ui/hud/back"), Anchors::TopRight(),
                                   {150, 150}, {-24, -30}, std::move(onBack));
 
-    auto& shelf = engine::ui::CreateImage(window, "furnitureShelf", Art("ui/panels/panel_large"),
-                                          Anchors::Bottom(), SHELF_SIZE, {0, 20}, SHELF);
+    auto& shelf =
+        engine::ui::CreateImage(window, "furnitureShelf", Art("ui/panels/panel_large"),
+                                Anchors::StretchBottom(), {-SHELF_MARGIN * 2, SHELF_HEIGHT}, {0, 20}, SHELF);
     GameObject& title =
         engine::ui::CreateRect(shelf.gameObject(), "title", Anchors::Top(), {560, 84}, {0, -12}).gameObject();
     auto& text = engine::ui::CreateText(title, "titleText", "", 60, Anchors::Stretch(), {0, 0}, {0, 0},
@@ -127,7 +130,7 @@ FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()
     BuildBuyButton(shelf.gameObject(), utils);
     // The slot pictures sit high, so the floor and what stands on it stay in view while browsing.
     GameObject& row = engine::ui::CreateRect(window, "furnitureSlots", Anchors::StretchTop(),
-                                             {0, SLOT_BUTTON.y}, {0, SLOT_ROW})
+                                             {-SHELF_MARGIN * 2, SLOT_BUTTON.y}, {0, SLOT_ROW})
                           .gameObject();
     BuildSlotControls(shelf.gameObject(), row, utils);
 
