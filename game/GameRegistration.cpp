@@ -19,7 +19,6 @@
 #include "game/scenes/GrowingUpRoomScene.h"
 #include "game/scenes/LevelsRoomScene.h"
 #include "game/scenes/RoomScene.h"
-#include "game/scenes/RoomShell.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/WardrobeScene.h"
@@ -30,14 +29,6 @@ namespace game {
 namespace {
 
 using C = Constants;
-
-// The scenes whose own contents come later, with the backdrop they show until then.
-const std::vector<std::pair<const char*, const char*>>& ShellScenes() {
-    static const std::vector<std::pair<const char*, const char*>> scenes = {
-        {C::TUTORIAL, "rooms/living_room"},
-    };
-    return scenes;
-}
 
 }  // namespace
 
@@ -62,12 +53,8 @@ void RegisterGame(engine::Engine& engine) {
         RegisterScene(scenes, book.name, book.build, colouring::ColoringBookBackground());
     for (const Room& room : Rooms::All())
         RegisterScene(scenes, room.scene, [&room](engine::Scene& scene) { BuildRoomScene(scene, room); });
-    for (const auto& [name, backdrop] : ShellScenes())
-        RegisterScene(scenes, name, [backdrop = std::string(backdrop)](engine::Scene& scene) {
-            BuildRoomShell(scene, backdrop);
-        });
     // The splash first, the living room at position 1 (every later launch starts there), then the other
-    // rooms in table order and the scenes still to come.
+    // rooms in table order (the tour's two rooms among them), the wardrobe and the books.
     std::vector<std::string> build = {
         C::SPLASH,      C::LIVINGROOM,  C::FIRST_START_SCENE, C::LEVELS_ROOM, C::GROWING_UP_ROOM,
         C::MINIGAMES,   C::MINI_GAME_1, C::MINI_GAME_2,       C::MINI_GAME_3, C::MINI_GAME_4,
@@ -75,7 +62,6 @@ void RegisterGame(engine::Engine& engine) {
     for (const Room& room : Rooms::All())
         if (std::string(room.scene) != C::LIVINGROOM) build.emplace_back(room.scene);
     build.emplace_back(C::WARDROBE);
-    for (const auto& [name, backdrop] : ShellScenes()) build.emplace_back(name);
     for (const auto& book : colouring::ColoringBookScenes()) build.emplace_back(book.name);
     scenes.SetBuildList(std::move(build));
 }

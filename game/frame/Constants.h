@@ -27,6 +27,7 @@ struct Constants {
     static constexpr const char* LEVELS_ROOM = "LevelsRoom";
     static constexpr const char* GROWING_UP_ROOM = "GrowingUpRoom";
     static constexpr const char* TUTORIAL = "LivingRoomTutorial";
+    static constexpr const char* TUTORIAL_BATHROOM = "BathRoomTutorial";
     static constexpr const char* PUZZLE = "PuzzleGame";
     static constexpr const char* MINIGAMES = "MiniGames";
     static constexpr const char* MINI_GAME_1 = "MiniGame1";
@@ -51,6 +52,8 @@ struct Constants {
     static constexpr const char* ENTERED_TOILET = "toiletEntered";
     static constexpr const char* PUZZLE_UNLOCKED = "puzzleunlocked";
     static constexpr const char* PUZZLE_SOLVED = "puzllesoved";
+    // The player's own balance while the tour plays on its own coins (absent outside the tour).
+    static constexpr const char* TOUR_COINS_ASIDE = "tourCoinsAside";
 
     // --- energies (each also its saved key) ---
     static constexpr const char* LIVINGROOM_ENERGY = "livingroomEnergy";

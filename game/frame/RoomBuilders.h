@@ -16,5 +16,7 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller);
 void BuildGymRoom(engine::Scene& scene, engine::GameObject& controller);
 void BuildPlaygroundRoom(engine::Scene& scene, engine::GameObject& controller);
 void BuildStageRoom(engine::Scene& scene, engine::GameObject& controller);
+void BuildLivingRoomTutorial(engine::Scene& scene, engine::GameObject& controller);
+void BuildBathRoomTutorial(engine::Scene& scene, engine::GameObject& controller);
 
 }  // namespace game

@@ -16,7 +16,7 @@ constexpr int ROOM_PRICE = 1000;
 
 // Strip order is table order. The toilet and the brushing corner are reached from the bathroom and
 // fill its energy.
-const std::array<Room, 9> ROOMS = {{
+const std::array<Room, 11> ROOMS = {{
     {.scene = C::LIVINGROOM,
      .energy = C::LIVINGROOM_ENERGY,
      .hudButton = "livingRoomButton",
@@ -92,6 +92,27 @@ const std::array<Room, 9> ROOMS = {{
      .grownUpOnly = true,
      .petColliders = true,
      .build = BuildStageRoom},
+    // The guided tour: off the strip, no reminders; the pets' zones answer only what the tour allows.
+    {.scene = C::TUTORIAL,
+     .energy = C::LIVINGROOM_ENERGY,
+     .hudButton = nullptr,
+     .backdrop = "rooms/living_room",
+     .stripIcon = nullptr,
+     .petColliders = true,
+     .xpBar = false,
+     .tour = true,
+     .build = BuildLivingRoomTutorial},
+    {.scene = C::TUTORIAL_BATHROOM,
+     .energy = C::BATHROOM_ENERGY,
+     .hudButton = nullptr,
+     .backdrop = "rooms/bathroom",
+     .stripIcon = nullptr,
+     .petColliders = true,
+     .furnitureButton = false,
+     .xpBar = false,
+     .tour = true,
+     .furnitureFrom = C::BATHROOM,
+     .build = BuildBathRoomTutorial},
 }};
 
 }  // namespace

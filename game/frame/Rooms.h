@@ -25,15 +25,17 @@ struct Room {
     const char* backdrop;   // art path of the full-screen backdrop
     const char* stripIcon;  // art path of the strip button's picture
     int price = NOT_FOR_SALE;
-    bool grownUpOnly = false;     // the baby is told it is too small
-    bool petColliders = false;    // the pets' body zones take touches here
-    bool reminders = false;       // the grown-up asks for help with its needs here
-    bool petSleepsHere = false;   // the sleeping pet is in bed here (and hidden everywhere else)
-    bool furnitureButton = true;  // the HUD offers the furniture window
-    bool potionCabinet = false;   // the HUD has the potion cabinet
-    bool babyBubbles = false;     // the baby's bubbles box stands here
-    bool punchingBag = false;     // the grown-up's punching bag stays out
-    bool xpBar = true;            // the experience bar shows after a level-up
+    bool grownUpOnly = false;             // the baby is told it is too small
+    bool petColliders = false;            // the pets' body zones take touches here
+    bool reminders = false;               // the grown-up asks for help with its needs here
+    bool petSleepsHere = false;           // the sleeping pet is in bed here (and hidden everywhere else)
+    bool furnitureButton = true;          // the HUD offers the furniture window
+    bool potionCabinet = false;           // the HUD has the potion cabinet
+    bool babyBubbles = false;             // the baby's bubbles box stands here
+    bool punchingBag = false;             // the grown-up's punching bag stays out
+    bool xpBar = true;                    // the experience bar shows after a level-up
+    bool tour = false;                    // a scene of the guided tour (reached from the information panel)
+    const char* furnitureFrom = nullptr;  // the room whose furniture shows here (null: its own)
     RoomBuilder build = nullptr;
 
     bool forSale() const { return price != NOT_FOR_SALE; }

@@ -31,6 +31,12 @@ constexpr Rule RULES[] = {
     {Hold::Toilet, Zone::Fart, BOTH},
     {Hold::Brushing, Zone::Fart, BOTH},
     {Hold::FurnitureWindow, Zone::Fart, BOTH},
+    // The guided tour lets only the cheek it points at react (the tour shows that cheek when it asks).
+    {Hold::Tour, Zone::Head, BOTH},
+    {Hold::Tour, Zone::Tummy, BOTH},
+    {Hold::Tour, Zone::Chest, BOTH},
+    {Hold::Tour, Zone::Feet, BOTH},
+    {Hold::Tour, Zone::Fart, BOTH},
 };
 
 struct Taken {

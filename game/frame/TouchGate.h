@@ -15,7 +15,7 @@ class TouchGate {
   public:
     TouchGate() = delete;
 
-    enum class Hold { LevelUp, Shower, Toilet, Brushing, PurchasePanel, FurnitureWindow, Microphone };
+    enum class Hold { LevelUp, Shower, Toilet, Brushing, PurchasePanel, FurnitureWindow, Microphone, Tour };
     // Touch stands for every body zone at once; the fart is no touch, only the pets' own act.
     enum class Zone { Touch, Head, Tummy, Chest, Feet, Cheek, Fart };
     enum class Pet { GrownUp, Baby };

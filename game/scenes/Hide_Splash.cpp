@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Messages.h"
+#include "game/frame/TourStage.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -28,6 +29,8 @@ void Hide_Splash::Start() {
     // Effects and music are on at every launch, whatever the player chose before.
     Prefs::SetInt(Constants::SOUND, 1);
     Prefs::SetInt(Constants::MUSIC, 1);
+    // A tour the game was killed in gives the player's own coins back.
+    TourStage::RestoreInterruptedTour();
     if (textHint && !hints.empty()) textHint->SetText(hints[static_cast<size_t>(randomHintNumber)]);
     StartCoroutine(SplashAnimation(), "SplashAnimation");
 }

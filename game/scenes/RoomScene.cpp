@@ -2,6 +2,7 @@
 
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/SceneKit.h"
+#include "game/shop/FurnitureSlots.h"
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/StretchImage.h"
@@ -22,7 +23,7 @@ void BuildRoomScene(engine::Scene& scene, const Room& room) {
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);
     AddWardrobeUtils(scene);
-    FurnitureLayout::AddSlots(scene, room.scene);
+    FurnitureLayout::AddSlots(scene, FurnitureSlots::CatalogueScene(room.scene));
     engine::GameObject& controller = scene.CreateObject("RoomController");
     if (room.build) room.build(scene, controller);
     engine::GameObject& canvas = AddCanvas(scene, "HUD");

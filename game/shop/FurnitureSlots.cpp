@@ -19,8 +19,8 @@ bool FurnitureSlots::IsSlot(std::string_view name) {
 const std::vector<std::string>& FurnitureSlots::RoomScenes() {
     static const std::vector<std::string> scenes = [] {
         std::vector<std::string> list;
-        for (const Room& room : Rooms::All()) list.emplace_back(room.scene);
-        list.emplace_back(Constants::TUTORIAL);
+        for (const Room& room : Rooms::All())
+            if (!room.furnitureFrom) list.emplace_back(room.scene);
         return list;
     }();
     return scenes;
@@ -29,6 +29,11 @@ const std::vector<std::string>& FurnitureSlots::RoomScenes() {
 bool FurnitureSlots::IsRoomScene(std::string_view sceneName) {
     const auto& scenes = RoomScenes();
     return std::find(scenes.begin(), scenes.end(), sceneName) != scenes.end();
+}
+
+std::string FurnitureSlots::CatalogueScene(std::string_view sceneName) {
+    const Room* room = Rooms::Find(sceneName);
+    return room && room->furnitureFrom ? room->furnitureFrom : std::string(sceneName);
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ const std::vector<std::string>& SavedStateKeys::Fixed() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> list = {C::FIRST_START, C::IS_SLEEPING, C::SOUND, C::MUSIC, C::COINS,
                                          C::XP_LEVEL, C::LAST_LOAD_SCENE, C::PREVIOUS_LOADED_SCENE,
-                                         C::STARTWITHTRANSITION, C::ENTERED_TOILET,
+                                         C::STARTWITHTRANSITION, C::ENTERED_TOILET, C::TOUR_COINS_ASIDE,
                                          // The toilet's hint-finger count and the colouring book's volumes.
                                          "destroyedFinger", "backgroundVol", "sfxVol"};
         for (const std::string& energy : Rooms::Energies()) {

@@ -232,6 +232,10 @@ void UIButtonHandler::OnButton_MoreApps() {
     SettingsPanels::MoreApps(*this);
 }
 
+void UIButtonHandler::OnButton_HowToPlay() {
+    SettingsPanels::HowToPlay(*this);
+}
+
 void UIButtonHandler::OnButton_PrivacyPolicy() {
     SettingsPanels::PrivacyPolicy(*this);
 }

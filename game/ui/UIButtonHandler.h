@@ -159,6 +159,8 @@ class UIButtonHandler : public engine::Component, public RoomHud::Port {
     void OnButton_Rate();
     void OnButton_MoreApps();
     void OnButton_PrivacyPolicy();
+    // The guided tour from the information panel.
+    void OnButton_HowToPlay();
 
     bool IsBought(const std::string& itemName) const override;
     int GetItemPrice(const std::string& itemName) const;

@@ -17,6 +17,7 @@
 #include "game/frame/Constants.h"
 #include "game/frame/RoomHud.h"
 #include "game/frame/TouchGate.h"
+#include "game/frame/TourStage.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
@@ -29,6 +30,7 @@
 #include "game/rooms/playground/PlaygroundRoom.h"
 #include "game/rooms/stage/StageRoom.h"
 #include "game/rooms/toilet/ToiletRoom.h"
+#include "game/rooms/tutorial/Tutorial.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/DialogueBalloon.h"
@@ -64,6 +66,8 @@ inline void ResetGameGlobals() {
     game::GymRoom::instance = nullptr;
     game::PlaygroundRoom::instance = nullptr;
     game::StageRoom::instance = nullptr;
+    game::Tutorial::instance = nullptr;
+    game::TourStage::instance = nullptr;
     game::EnergyHandler::speaker = nullptr;
     game::CharacterBaby::onBubblesTouched = nullptr;
     game::XpLevel::onXpChanged.RemoveAllListeners();

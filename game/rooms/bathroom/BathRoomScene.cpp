@@ -15,6 +15,7 @@
 #include "game/rooms/bathroom/Paste.h"
 #include "game/rooms/bathroom/ShowerTouchFollower.h"
 #include "game/rooms/bathroom/Soap.h"
+#include "game/ui/FlashImage.h"
 
 namespace game {
 
@@ -214,6 +215,7 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
                        [&room] { room.OnButton_Brushing(); });
 
     room.bathroomTransitionCircle = &TransitionCircle::Create(scene, "bathroomTransitionCircle");
+    FlashImage::AddHints(scene, {"Sponge"});  // the sink, shower and toilet pieces flash as furniture
 }
 
 }  // namespace game

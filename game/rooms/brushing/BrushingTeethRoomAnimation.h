@@ -3,6 +3,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace game {
 
@@ -14,5 +15,9 @@ class BrushingTeethRoomAnimation : public engine::Component {
     void ActivatePaste();
     void DeactivatePaste();
 };
+
+// Puts the cues on the grown-up's rig root of the scene (the clip's events reach them there) with the
+// toothpaste foam at its mouth.
+void AddToothPasteCues(engine::Scene& scene);
 
 }  // namespace game

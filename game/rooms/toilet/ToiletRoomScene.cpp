@@ -1,5 +1,6 @@
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
+#include "game/ui/FlashImage.h"
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/toilet/ToiletDoor.h"
@@ -81,6 +82,7 @@ void BuildToiletRoom(engine::Scene& scene, engine::GameObject& controller) {
     room.buttonsPampers = &pampers;
 
     room.bathroomTransitionCircle = &TransitionCircle::Create(scene, "bathroomTransitionCircle");
+    FlashImage::AddHints(scene, {"ToiletSeat"});
 }
 
 }  // namespace game

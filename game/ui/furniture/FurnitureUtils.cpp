@@ -14,6 +14,7 @@
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
 #include "game/shop/Catalogues.h"
+#include "game/ui/FlashImage.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/furniture/FurniturePiece.h"
 #include "game/ui/furniture/FurnitureSlot.h"
@@ -56,7 +57,7 @@ void PlayClick() {
 
 void FurnitureUtils::Awake() {
     instance = this;
-    sceneName_ = gameObject().scene().name();
+    sceneName_ = FurnitureSlots::CatalogueScene(gameObject().scene().name());
     if (inventoryList.itemList.empty()) inventoryList = Catalogues::Get().furniture;
     furnitureGroup.furnitures.clear();
     for (const InventoryItem& row : inventoryList.RowsOfScene(sceneName_))
@@ -144,6 +145,7 @@ void FurnitureUtils::Wire(const std::string& objectName, GameObject& piece) {
             box.center = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.0f};
         }
         clickable = &piece.AddComponent<FurniturePiece>();
+        FlashImage::AddTo(piece, objectName + "Flash");  // the room's touchable pieces blink at first
     }
     const PieceAction& action = found->second;
     clickable->hint = action.hintUntilEntered && !Prefs::HasKey(Constants::ENTERED_TOILET);

@@ -78,9 +78,12 @@ void SettingsPanels::Build(GameObject& canvas, UIButtonHandler& hud) {
 
     GameObject& info = hud::Panel(canvas, "infoPanel", "My Pet Lumi\nLook after Lumi in every room!",
                                   {820, 700}, SlidingPanel::OPEN_PANEL, SlidingPanel::CLOSE_PANEL);
-    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-120, 60},
+    Button(hud::CardOf(info), "buttonPrivacyPolicy", "ui/hud/privacy", {170, 170}, {-230, 60},
            Anchors::Bottom(), [&hud] { hud.OnButton_PrivacyPolicy(); });
-    Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {120, 60}, Anchors::Bottom(),
+    // The tour, any time: a big picture a child can find without reading.
+    Button(hud::CardOf(info), "buttonHowToPlay", "ui/hud/how_to_play", {210, 210}, {0, 45}, Anchors::Bottom(),
+           [&hud] { hud.OnButton_HowToPlay(); });
+    Button(hud::CardOf(info), "buttonCloseInfo", "ui/hud/back", {170, 170}, {230, 60}, Anchors::Bottom(),
            [&hud] { hud.OnButton_Info(); });
     hud.infoPanel = &info;
 
@@ -167,6 +170,15 @@ void SettingsPanels::MoreApps(UIButtonHandler& hud) {
 void SettingsPanels::PrivacyPolicy(UIButtonHandler& hud) {
     hud.PlayButtonSound();
     OpenLink(hud.engine(), hud.privacyAddress);
+}
+
+void SettingsPanels::HowToPlay(UIButtonHandler& hud) {
+    hud.PlayButtonSound();
+    if (engine::Prefs::GetInt(C::IS_SLEEPING) == 1) {
+        hud.ShowItemPurchasePanel("", false, UIButtonHandler::WAKE_ME_UP);
+        return;
+    }
+    hud.engine().scenes().LoadScene(C::TUTORIAL);
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ struct SettingsPanels {
     static void Rate(UIButtonHandler& hud);
     static void MoreApps(UIButtonHandler& hud);
     static void PrivacyPolicy(UIButtonHandler& hud);
+    // Opens the guided tour; a sleeping pet asks to be woken first.
+    static void HowToPlay(UIButtonHandler& hud);
 };
 
 }  // namespace game
