@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UISystem.h"
+#include "game/characters/PetVoice.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
@@ -98,10 +99,13 @@ void CharacterController::HideProps() {
 }
 
 bool CharacterController::IsIdle() const {
-    return anim && anim->CurrentStateName(0) == Constants::IDLE;
+    if (!anim) return false;
+    const std::string state = anim->CurrentStateName(0);
+    return state == Constants::IDLE || (state == Constants::TALK && PetVoice::ReadingOut(this));
 }
 
 void CharacterController::PlayAnimation(const std::string& animation) {
+    if (animation != Constants::TALK && animation != Constants::IDLE) PetVoice::LetGo(this);
     if (anim) anim->SetTrigger(animation);
 }
 

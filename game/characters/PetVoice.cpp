@@ -137,6 +137,16 @@ engine::Task PetVoice::Finish(double seconds) {
     Quiet(true);
 }
 
+bool PetVoice::ReadingOut(const CharacterController* pet) {
+    return pet && instance && instance->way == Way::Talking && instance->talking_.get() == pet;
+}
+
+void PetVoice::LetGo(const CharacterController* pet) {
+    if (!ReadingOut(pet)) return;
+    instance->StopCoroutine("Finish");
+    instance->Quiet(false);
+}
+
 void PetVoice::Stop() {
     StopCoroutine("Finish");
     Quiet(true);

@@ -59,6 +59,12 @@ class PetVoice : public engine::Component {
     static void Show(engine::Text& text, std::string_view id);
 
     bool IsSpeaking() const { return way != Way::Silent; }
+    // Whether this pet stands in "Talk" only to read a message out: it counts as at rest, so a child's
+    // touch or the room's action is never refused because of a message.
+    static bool ReadingOut(const CharacterController* pet);
+    // The pet starts an action of its own: the line it was reading out ends, and the action takes over
+    // its state (nothing sends it to "Idle").
+    static void LetGo(const CharacterController* pet);
     // Ends the line at once; a talking pet goes back to "Idle".
     void Stop();
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/characters/Character.h"
+#include "game/characters/PetVoice.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 
@@ -53,7 +54,10 @@ engine::Microphone* VoiceRecording::Mic() const {
 }
 
 bool VoiceRecording::StartRecording() {
-    if (PetState() != Constants::IDLE || isPlaying || isRecording) return false;
+    // A child who taps the microphone while the pet reads a message out wants to talk now: the pet stops.
+    const bool readingOut = !isPlaying && PetVoice::ReadingOut(Character::instance);
+    if (readingOut) PetVoice::instance->Stop();
+    if ((PetState() != Constants::IDLE && !readingOut) || isPlaying || isRecording) return false;
     maxRecordingTime = MAX_RECORDING_SECONDS;
     PetPlays(Constants::LISTEN);
     isRecording = true;

@@ -50,8 +50,7 @@ bool FoodTouchFollower::MayDrag() const {
                                          ? static_cast<const CharacterController*>(Character::instance)
                                          : static_cast<const CharacterController*>(CharacterBaby::instance);
     if (!pet) return false;
-    const std::string state = pet->CurrentStateName(0);
-    return state == C::IDLE || state == C::EAT;
+    return pet->IsIdle() || pet->CurrentStateName(0) == C::EAT;
 }
 
 void FoodTouchFollower::Update() {

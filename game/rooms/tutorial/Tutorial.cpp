@@ -1,5 +1,7 @@
 #include "game/rooms/tutorial/Tutorial.h"
 
+#include "game/characters/PetVoice.h"
+
 #include "engine/core/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
+#include "game/characters/PetVoice.h"
 #include "game/characters/VoiceRecording.h"
 #include "game/frame/Constants.h"
 #include "game/frame/TourStage.h"
@@ -200,9 +203,13 @@ void Tutorial::Say(const std::string& sentence) {
     if (!tutorialText) return;
     if (auto* text = tutorialText->GetComponentInChildren<engine::Text>(true)) text->SetText(sentence);
     SlidingPanel::Fire(tutorialText, SlidingPanel::OPEN_PANEL);
+    // The tour is for children who cannot read yet: the pet says every sentence too.
+    PetVoice::Say(sentence);
 }
 
 void Tutorial::ClosePanel() {
+    if (auto* text = tutorialText ? tutorialText->GetComponentInChildren<engine::Text>(true) : nullptr)
+        PetVoice::Hush(text->text);
     SlidingPanel::Fire(tutorialText, SlidingPanel::CLOSE_PANEL);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/frame/Messages.h"
 
 namespace game {
 
@@ -20,23 +21,22 @@ class Tutorial : public engine::Component {
   public:
     static Tutorial* instance;
 
-    // The sentences, as the player reads them.
-    static constexpr const char* MICROPHONE_TEXT =
-        "Tap on the mic and talk to me. Tap again to and I will repeat.";
-    static constexpr const char* AWESOME_TEXT = "Awesome";
-    static constexpr const char* SHOPPING_TEXT = "Let\u2019s go shopping!";
-    static constexpr const char* FLOOR_TEXT = "To change room floor tap the floor icon";
-    static constexpr const char* BUY_TEXT = "Click BUY to make a purchase!";
-    static constexpr const char* NO_COINS_TEXT = "You do not have enough coins";
-    static constexpr const char* ADD_COINS_TEXT = "I will add some coins";
-    static constexpr const char* TRY_AGAIN_TEXT = "Try again";
-    static constexpr const char* BACK_TEXT = "Wow, awesome, now let\u2019s get back";
-    static constexpr const char* HIT_TEXT = "To play with me hit me!";
-    static constexpr const char* OUCH_TEXT = "Ouch";
-    static constexpr const char* OTHER_ROOM_TEXT = "Let\u2019s see the other room";
-    static constexpr const char* GREAT_TEXT = "Great";
-    static constexpr const char* TOUCH_OBJECTS_TEXT = "Touch different objects to use them!";
-    static constexpr const char* EXCELLENT_TEXT = "Excellent! Now we can play.";
+    // The sentences, as the player reads and hears them (entries of the message catalogue).
+    static constexpr Message MICROPHONE_TEXT{"tutorial.1"};
+    static constexpr Message AWESOME_TEXT{"tutorial.2"};
+    static constexpr Message SHOPPING_TEXT{"tutorial.3"};
+    static constexpr Message FLOOR_TEXT{"tutorial.4"};
+    static constexpr Message BUY_TEXT{"tutorial.5"};
+    static constexpr Message NO_COINS_TEXT{"tutorial.6"};
+    static constexpr Message ADD_COINS_TEXT{"tutorial.7"};
+    static constexpr Message TRY_AGAIN_TEXT{"tutorial.8"};
+    static constexpr Message BACK_TEXT{"tutorial.9"};
+    static constexpr Message HIT_TEXT{"tutorial.10"};
+    static constexpr Message OUCH_TEXT{"tutorial.11"};
+    static constexpr Message OTHER_ROOM_TEXT{"tutorial.12"};
+    static constexpr Message GREAT_TEXT{"tutorial.13"};
+    static constexpr Message TOUCH_OBJECTS_TEXT{"tutorial.14"};
+    static constexpr Message EXCELLENT_TEXT{"tutorial.15"};
 
     static constexpr int GIFT_COINS = 100;
     static constexpr float HEAD_SWING = 4.5f;         // world units right of the head
@@ -61,7 +61,7 @@ class Tutorial : public engine::Component {
     std::string nextRoomButtonName;
     std::string nextRoomScene;
     // The first sentence of the living room.
-    std::string firstSentence = "Hi! I am Lumi. Let me show you my home!";
+    std::string firstSentence = Messages::Text("tutorial.hello");
 
     // The step the script is at (1 to 13 in the living room, 1 to 4 in the bathroom; 0 before the first).
     int step = 0;

@@ -168,6 +168,34 @@ TEST(PetVoice, TheBalloonsReminderIsSaidAndAFullBalloonIsNotSaidAgain) {
     EXPECT_EQ(room.speech().line, "voice/adult/balloon.hungry");
 }
 
+// Reading a message out must never make the pet refuse the child: the microphone and the room's actions
+// take over at once and the line ends.
+TEST(PetVoice, APetReadingAMessageOutStillAnswersTheChild) {
+    {
+        VoiceRoom room(300);
+        game::DialogueBalloon::instance->ShowDialogue(game::Messages::Text("balloon.hungry"));
+        room.Frames(3);
+        ASSERT_EQ(room.PetState(), Constants::TALK);
+        EXPECT_TRUE(room.pet().IsIdle()) << "a pet reading out is at rest for the room's checks";
+        room.Tap();
+        room.Seconds(0.5f);
+        EXPECT_EQ(room.PetState(), Constants::LISTEN);
+        EXPECT_TRUE(room.voice().isRecording);
+        EXPECT_FALSE(room.speech().IsSpeaking());
+    }
+    {
+        VoiceRoom room(300);
+        game::DialogueBalloon::instance->ShowDialogue(game::Messages::Text("balloon.hungry"));
+        room.Frames(3);
+        ASSERT_EQ(room.PetState(), Constants::TALK);
+        room.pet().PlayAnimation(Constants::YAWN);  // what a room does when the child starts an action
+        room.Seconds(0.3f);
+        EXPECT_EQ(room.PetState(), Constants::YAWN);
+        EXPECT_FALSE(room.speech().IsSpeaking());
+        EXPECT_TRUE(room.Lines().empty());
+    }
+}
+
 TEST(PetVoice, AnyComponentShowsAndSaysAMessageByItsIdInOneCall) {
     VoiceRoom room(300);
     engine::Text& text = *room.hud().purchaseItemPanelTitle;
