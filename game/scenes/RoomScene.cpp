@@ -2,12 +2,13 @@
 
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/SceneKit.h"
+#include "game/frame/TourStage.h"
 #include "game/shop/FurnitureSlots.h"
 #include "game/ui/DialogueBalloon.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/StretchImage.h"
-#include "game/ui/wardrobe/WardrobeUtils.h"
 #include "game/ui/furniture/FurnitureLayout.h"
+#include "game/ui/wardrobe/WardrobeUtils.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ constexpr engine::Vector3 BABY_SPOT{0.0f, -4.0f, 0.0f};
 
 void BuildRoomScene(engine::Scene& scene, const Room& room) {
     StretchImage::Apply(AddBackdrop(scene, room.backdrop));
+    // A tour room shows the grown-up: the stage is set before anything that dresses or picks a pet wakes.
+    if (room.tour) scene.CreateObject("TourStage").AddComponent<TourStage>();
     // Both pets stand in every room; the one that does not match the saved experience switches itself off.
     BuildGrownUp(scene, GROWN_UP_SPOT);
     BuildBaby(scene, BABY_SPOT);

@@ -311,9 +311,10 @@ engine::Task Tutorial::Shopping() {
     FingerMove(buyButton);
     TourLock::SetUsable(buyButton, true);
     co_await WaitUntil([hud] { return hud->isPurchaseItemPanelOpen; });
+    // The tour's card makes way at once, so it never covers the purchase panel's own message.
+    ClosePanel();
     co_await WaitWhile([hud] { return hud->isPurchaseItemPanelOpen; });
     TourLock::SetUsable(buyButton, false);
-    ClosePanel();
     co_await WaitForSeconds(AFTER_CLOSE);
 
     step = 7;

@@ -31,7 +31,6 @@ constexpr engine::Vector2 FINGER_SIZE{200, 260};
 constexpr const char* SINK_SLOT = "Object03";
 
 Tutorial& AddTour(engine::Scene& scene, engine::GameObject& controller) {
-    controller.AddComponent<TourStage>();
     auto& tour = controller.AddComponent<Tutorial>();
     engine::GameObject& canvas = AddCanvas(scene, "TutorialCanvas", TOUR_CANVAS_ORDER);
 
