@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/PetVoice.h"
 #include "game/frame/Constants.h"
 #include "game/rooms/kitchen/Food.h"
 #include "game/shop/FoodCategories.h"
@@ -91,7 +92,7 @@ void FoodShop::Open(engine::GameObject* panel) {
     currentActivePanel = panel;
 }
 
-void FoodShop::OpenFrom(int xp, engine::GameObject* panel, const char* message, bool soundAlways) {
+void FoodShop::OpenFrom(int xp, engine::GameObject* panel, const Message& message, bool soundAlways) {
     const bool opens = Xp() >= xp;
     if (soundAlways || opens) PlayButtonSound();
     if (opens)
@@ -105,24 +106,26 @@ void FoodShop::OnButton_BabyFood() {
     Open(panelBabyFood);
 }
 void FoodShop::OnButton_Fruits() {
-    OpenFrom(FRUITS_XP, panelFruitsAndVegetables, "Reach level 3", true);
+    OpenFrom(FRUITS_XP, panelFruitsAndVegetables, Message{"foodShop.reachLevel3"}, true);
 }
 void FoodShop::OnButton_Dishes() {
-    OpenFrom(DISHES_XP, panelDishes, "Reach Level 15", true);
+    OpenFrom(DISHES_XP, panelDishes, Message{"foodShop.reachLevel15"}, true);
 }
 void FoodShop::OnButton_CandyFood() {
-    OpenFrom(CANDY_XP, panelCandyFood, "Reach Level 30", false);
+    OpenFrom(CANDY_XP, panelCandyFood, Message{"foodShop.reachLevel30"}, false);
 }
 void FoodShop::OnButton_Drinks() {
-    OpenFrom(DRINKS_XP, panelDrinks, "Reach Level 50", true);
+    OpenFrom(DRINKS_XP, panelDrinks, Message{"foodShop.reachLevel50"}, true);
 }
 
 void FoodShop::ShowMessage(const std::string& message) {
     if (textMessage) textMessage->text = message;
     SlidingPanel::Show(panelMessage, true);
+    PetVoice::Say(message);
 }
 
 void FoodShop::OnButton_Ok() {
+    if (textMessage) PetVoice::Hush(textMessage->text);
     SlidingPanel::Show(panelMessage, false);
 }
 
@@ -136,7 +139,7 @@ void FoodShop::OnButton_BuyFood(engine::GameObject& button) {
     if (!food) return;  // a button the catalogue left empty sells nothing
     const int coins = Prefs::GetInt(C::COINS, 0);
     if (coins < food->price) {
-        ShowMessage(NOT_ENOUGH_COINS + food->foodName);
+        ShowMessage(Messages::Format(NOT_ENOUGH_COINS.id(), {food->foodName}));
         return;
     }
     Prefs::SetInt(C::COINS, coins - food->price);

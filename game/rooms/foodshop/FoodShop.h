@@ -15,6 +15,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Messages.h"
 #include "game/shop/InventoryFoodList.h"
 
 namespace game {
@@ -26,7 +27,7 @@ class FoodShop : public engine::Component {
     static constexpr int CANDY_XP = 3000;
     static constexpr int DRINKS_XP = 5000;
     static constexpr float JUMP_SECONDS = 1.25f;
-    static constexpr const char* NOT_ENOUGH_COINS = "You don't have enough coins to buy ";
+    static constexpr Message NOT_ENOUGH_COINS{"foodShop.notEnoughCoins"};  // {0}: the food's name
 
     const InventoryFoodList* inventoryFoodList = nullptr;
     engine::GameObject* panelBackground = nullptr;
@@ -66,13 +67,14 @@ class FoodShop : public engine::Component {
     void OnButton_ClosePanelFood();
     void OnButton_Ok();
     void CatergorizeFoodIntoSeparateList();
+    // Shows the sentence in the message panel and has the pet say it.
     void ShowMessage(const std::string& message);
     void PlayButtonSound();
     void PlayBuySound();
 
   private:
     void Open(engine::GameObject* panel);
-    void OpenFrom(int xp, engine::GameObject* panel, const char* message, bool soundAlways);
+    void OpenFrom(int xp, engine::GameObject* panel, const Message& message, bool soundAlways);
     void ShowCoins();
 };
 

@@ -49,6 +49,10 @@ constexpr Shown TODAY[] = {
     {"paddle.player2Won", "Player 2 Won"},
     {"paddle.playerWon", "Player Won"},
     {"paddle.player1Won", "Player 1 Won"},
+    {"foodShop.reachLevel3", "Reach level 3"},
+    {"foodShop.reachLevel15", "Reach Level 15"},
+    {"foodShop.reachLevel30", "Reach Level 30"},
+    {"foodShop.reachLevel50", "Reach Level 50"},
     {"furniture.notEnoughCoins", "You dont have enough coins to buy this item."},
     {"tutorial.1", "Tap on the mic and talk to me. Tap again to and I will repeat."},
     {"tutorial.2", "Awesome"},
@@ -80,6 +84,7 @@ const Filled FILLED[] = {
     {"purchase.purchased", {"Kick Ball"}, "You successfully purchased Kick Ball"},
     {"potion.notHungry", {"Lumi"}, "Please use your potion when your Lumi is really hungry."},
     {"potion.notTired", {"Lumi"}, "Please use your potion when your Lumi is really tired."},
+    {"foodShop.notEnoughCoins", {"Milk Bottle"}, "You don't have enough coins to buy Milk Bottle"},
 };
 
 TEST(Messages, TheCatalogueHoldsTheTextsByteForByte) {
@@ -109,6 +114,7 @@ TEST(Messages, ASentenceFindsTheLineThatSaysIt) {
         // A name the catalogue does not list: the words before it.
         {"Do you want to buy Golden Sofa for 700", "purchase.question"},
         {"You successfully purchased Golden Sofa", "purchase.purchased"},
+        {"You don't have enough coins to buy Milk Bottle", "foodShop.notEnoughCoins"},
         {"Please use your potion when your Lumi is really hungry.", "potion.notHungry.1"},
         {"Please use your potion when your Max is really tired.", "potion.notTired"},
         {"Wake me up!", ""},

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterBaby.h"
+#include "game/characters/PetVoice.h"
 #include "game/rooms/foodshop/FoodShop.h"
 #include "game/rooms/kitchen/FoodBiteEffects.h"
 #include "game/rooms/kitchen/FoodBiteStage.h"
@@ -281,6 +283,45 @@ TEST_F(FoodShopTest, CategoriesOpenAtTheirLevel) {
         Press(c.button);
         EXPECT_EQ(Object(c.panel).activeInHierarchy(), c.opens);
         EXPECT_EQ(Object("panelBackground").activeInHierarchy(), !c.opens);
+    }
+}
+
+// The shop's sentences come from the catalogue; no pet is in view here, so each is said in the sleepy voice
+// from the speaker, and Ok ends it.
+TEST_F(FoodShopTest, ItsMessagesAreShownAndSaidOutOfViewUntilOk) {
+    using game::PetVoice;
+    struct Case {
+        int xp;
+        std::vector<const char*> presses;
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, {"buttonFruits"}, "Reach level 3", "voice/baby/foodShop.reachLevel3"},
+        {300, {"buttonDishes"}, "Reach Level 15", "voice/adult/foodShop.reachLevel15"},
+        {1500, {"buttonCandyFood"}, "Reach Level 30", "voice/adult/foodShop.reachLevel30"},
+        {3000, {"buttonDrinks"}, "Reach Level 50", "voice/adult/foodShop.reachLevel50"},
+        // A food's name: the words before it are said.
+        {0,
+         {"buttonBabyFood", "BabyFoodFood1"},
+         "You don't have enough coins to buy Milk Bottle",
+         "voice/baby/foodShop.notEnoughCoins"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        Open(c.xp, 0);
+        Prefs::SetInt(C::SOUND, 1);
+        for (const char* button : c.presses) Press(button);
+        Seconds(0.5f);
+        EXPECT_EQ(Object("textMessage").GetComponent<engine::Text>()->text, c.text);
+        ASSERT_NE(PetVoice::instance, nullptr);
+        EXPECT_EQ(PetVoice::instance->line, c.line);  // in the shade of the pet the player has
+        EXPECT_EQ(PetVoice::instance->way, PetVoice::Way::Sleepy);
+        EXPECT_TRUE(PetVoice::instance->IsSpeaking());
+        Press("buttonOk");
+        EXPECT_FALSE(PetVoice::instance->IsSpeaking());
     }
 }
 
