@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Messages.h"
 #include "game/shop/FurnitureSlots.h"
 #include "game/shop/InventoryItemList.h"
 #include "game/ui/furniture/FurnitureGroup.h"
@@ -26,7 +27,7 @@ class FurnitureUtils : public engine::Component {
     static constexpr const char* CURRENT = "CURRENT";
     static constexpr const char* SELECT = "SELECT";
     static constexpr const char* REACH_LEVEL = "Reach Level ";
-    static constexpr const char* NOT_ENOUGH_COINS = "You dont have enough coins to buy this item.";
+    static constexpr Message NOT_ENOUGH_COINS{"furniture.notEnoughCoins"};
 
     // What a tap on a slot's placed piece does, for the pieces that are also the room's buttons.
     struct PieceAction {

@@ -82,7 +82,7 @@ TEST_F(FurnitureWindowTest, TheLevelLocksAVariantAndEnoughCoinsBuyItAtOnce) {
     const Case cases[] = {
         {LEVEL_1, 40, false, "Reach Level 2", ""},  // above the player's level: the button does nothing
         {LEVEL_2, 40, true, "Bean Bag", ""},        // the exact price leaves nothing
-        {LEVEL_2, 39, false, "Bean Bag", FurnitureUtils::NOT_ENOUGH_COINS},
+        {LEVEL_2, 39, false, "Bean Bag", FurnitureUtils::NOT_ENOUGH_COINS.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.xp) + " xp, " + std::to_string(c.coins) + " coins");
