@@ -71,7 +71,7 @@ void AddGroupRow(engine::GameObject& canvas, WardrobeUtils& utils, const std::ve
 
 void BuildWardrobeScene(engine::Scene& scene) {
     auto& assets = engine::AssetRegistry::Get();
-    AddBackdrop(scene, "rooms/bedroom");
+    AddBackdrop(scene, "rooms/wardrobe");
     engine::GameObject& grownUp = BuildGrownUp(scene, GROWN_UP_SPOT);
     engine::GameObject& baby = BuildBaby(scene, BABY_SPOT);
 
