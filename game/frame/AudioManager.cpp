@@ -56,4 +56,12 @@ void AudioManager::StopSound() {
     if (source) source->Stop();
 }
 
+void AudioManager::PlayEffect(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip && engine::Prefs::GetInt(Constants::SOUND) == 1) source->PlayOneShot(clip);
+}
+
+void AudioManager::PlayButtonClick(engine::AudioSource* source) {
+    if (instance) PlayEffect(source, instance->clips.buttonClick);
+}
+
 }  // namespace game

@@ -34,6 +34,11 @@ class AudioManager : public engine::Component {
     void OnSceneLoaded(std::string_view sceneName);
     static bool SilencesRoomMusic(std::string_view sceneName);
 
+    // An effect on a source while "Sound" is 1: the rule every click and chime of the game follows.
+    static void PlayEffect(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
+    // The game's one button click.
+    static void PlayButtonClick(engine::AudioSource* source);
+
   private:
     int listener_ = 0;
 };

@@ -24,6 +24,7 @@ constexpr engine::Vector3 GROWN_UP_SPOT{0.0f, -3.4f, 0.0f};
 constexpr engine::Vector3 BABY_SPOT{0.0f, -3.2f, 0.0f};
 constexpr engine::Vector2 ROUND{170, 170};
 constexpr engine::Vector2 GROUP_BUTTON{170, 170};
+constexpr engine::Vector2 RING{196, 196};
 constexpr float GROUP_GAP = 190.0f;
 constexpr engine::Color INK = engine::Color::Hex(0x3A2E4F);
 
@@ -52,9 +53,17 @@ void AddGroupRow(engine::GameObject& canvas, WardrobeUtils& utils, const std::ve
     const float first = -GROUP_GAP * static_cast<float>(row.size() - 1) / 2.0f;
     for (size_t i = 0; i < row.size(); ++i) {
         const std::string group = row[i].group;
-        engine::ui::CreateButton(canvas, "button" + group, assets.GetSprite(row[i].icon), Anchors::Bottom(),
-                                 GROUP_BUTTON, {first + GROUP_GAP * static_cast<float>(i), y},
-                                 [&utils, group] { utils.OnButton_SelectCloth(group); });
+        auto& button = engine::ui::CreateButton(canvas, "button" + group, assets.GetSprite(row[i].icon),
+                                                Anchors::Bottom(), GROUP_BUTTON,
+                                                {first + GROUP_GAP * static_cast<float>(i), y},
+                                                [&utils, group] { utils.OnButton_SelectCloth(group); });
+        // The ring of the browsed group, a little wider than the button; the wardrobe shows one at a time.
+        auto& ring =
+            engine::ui::CreateImage(button.gameObject(), "ring", assets.GetSprite("ui/wardrobe/group_ring"),
+                                    Anchors::Center(), RING, {0, 0});
+        ring.raycastTarget = false;
+        ring.gameObject().SetActive(false);
+        utils.groupButtons[group] = &button.gameObject();
     }
 }
 
@@ -62,7 +71,7 @@ void AddGroupRow(engine::GameObject& canvas, WardrobeUtils& utils, const std::ve
 
 void BuildWardrobeScene(engine::Scene& scene) {
     auto& assets = engine::AssetRegistry::Get();
-    AddBackdrop(scene, "rooms/bedroom");
+    AddBackdrop(scene, "rooms/wardrobe");
     engine::GameObject& grownUp = BuildGrownUp(scene, GROWN_UP_SPOT);
     engine::GameObject& baby = BuildBaby(scene, BABY_SPOT);
 
@@ -73,6 +82,8 @@ void BuildWardrobeScene(engine::Scene& scene) {
     utils.selectedSprite = assets.GetSprite("ui/wardrobe/button_current");
     utils.selectSprite = assets.GetSprite("ui/wardrobe/button_select");
     utils.buySprite = assets.GetSprite("ui/wardrobe/button_buy");
+    utils.audioSource = &canvas.AddComponent<engine::AudioSource>();
+    utils.purchaseSound = assets.GetAudioClip("coins/coin");
 
     engine::ui::CreateButton(canvas, "buttonBack", assets.GetSprite("ui/hud/back"), Anchors::TopLeft(), ROUND,
                              {30, -24}, [&utils] { utils.OnButton_Back(); });

@@ -133,8 +133,7 @@ void UIButtonHandler::AddEnergy(const std::string& energyName, engine::GameObjec
 }
 
 void UIButtonHandler::PlayButtonSound() {
-    if (Prefs::GetInt(C::SOUND) != 1 || !audioSource || !AudioManager::instance) return;
-    audioSource->PlayOneShot(AudioManager::instance->clips.buttonClick);
+    AudioManager::PlayButtonClick(audioSource);
 }
 
 void UIButtonHandler::OnButton_Levels() {

@@ -17,6 +17,7 @@
 #include "game/characters/CharacterBaby.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/characters/Equipmentizer.h"
+#include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
 #include "game/progression/Wallet.h"
@@ -40,6 +41,8 @@ int PointOrder(const std::string& point) {
     if (point == C::HAIR) return 66;
     return 35;  // footwear
 }
+
+constexpr float BROWSED_GROUP_SCALE = 1.1f;
 
 engine::CutoutRig* RigOf(engine::GameObject* body) {
     return body ? body->GetComponent<engine::CutoutRig>() : nullptr;
@@ -117,6 +120,7 @@ void WardrobeUtils::Start() {
         }
     }
     UpdateCoinText();
+    MarkBrowsedGroup();
 }
 
 // ------------------------------------------------------------------ dressing
@@ -393,18 +397,33 @@ void WardrobeUtils::MakeBuyClickable(bool clickable) {
         if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable = clickable;
 }
 
+void WardrobeUtils::MarkBrowsedGroup() {
+    // Raised and ringed, so a child sees which group the arrows step through.
+    for (auto& [group, button] : groupButtons) {
+        if (!button) continue;
+        const bool browsed = group == currentSelectedObject;
+        const float scale = browsed ? BROWSED_GROUP_SCALE : 1.0f;
+        button->transform().localScale = {scale, scale, 1.0f};
+        if (engine::Transform* ring = button->transform().Find("ring")) ring->gameObject().SetActive(browsed);
+    }
+}
+
 void WardrobeUtils::OnButton_SelectCloth(const std::string& clothType) {
+    AudioManager::PlayButtonClick(audioSource);
     MakeBuyClickable(true);
     currentSelectedObject = clothType;
+    MarkBrowsedGroup();
     nextCloth(currentSelectedObject);
 }
 
 void WardrobeUtils::OnButton_NextCloth() {
+    AudioManager::PlayButtonClick(audioSource);
     MakeBuyClickable(true);
     nextCloth(currentSelectedObject);
 }
 
 void WardrobeUtils::OnButton_PreviousCloth() {
+    AudioManager::PlayButtonClick(audioSource);
     MakeBuyClickable(true);
     previousCloth(currentSelectedObject);
 }
@@ -416,6 +435,9 @@ void WardrobeUtils::buy() {
     if (!bought && Wallet::instance && Wallet::instance->DecreaseCoins(currentPrice)) {
         Prefs::SetInt(key, 1);
         bought = true;
+        AudioManager::PlayEffect(audioSource, purchaseSound);
+    } else {
+        AudioManager::PlayButtonClick(audioSource);
     }
     if (bought) {
         // An outfit and a costume exclude each other: wearing one forgets the other. Only a real
@@ -436,6 +458,7 @@ std::string WardrobeUtils::ReturnScene() const {
 }
 
 void WardrobeUtils::OnButton_Back() {
+    AudioManager::PlayButtonClick(audioSource);
     engine().scenes().LoadScene(ReturnScene());
 }
 

@@ -3,8 +3,11 @@
 // own outfits and the nappy changes, and in the "Wardrobe" scene lets the player browse each group,
 // preview an item on the pet at once, and buy or choose it.
 
+#include <map>
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -30,13 +33,17 @@ class WardrobeUtils : public engine::Component {
     engine::GameObject* title = nullptr;        // the item title (its text is among its children)
     engine::Text* coinText = nullptr;           // the coin balance (wardrobe scene)
     engine::SpritePtr selectedSprite, selectSprite, buySprite;
-    std::string currentObject = "Outfit";  // the group being browsed
+    engine::AudioSource* audioSource = nullptr;        // the buttons' click and the purchase chime
+    std::shared_ptr<engine::AudioClip> purchaseSound;  // heard when coins buy an item
+    std::string currentObject = "Outfit";              // the group being browsed
     int currentPrice = 0;
     int clothCounter = -1;  // the item shown; -1: browsing starts from the saved one
     int currentRequiredLevel = 0;
     engine::GameObject* imageLock = nullptr;  // the padlock with the level, over items above the level
     ClothesGroup clothesGroup;
     std::string currentSelectedObject = "Skins";  // the group chosen with the group buttons
+    // The wardrobe's group buttons by group; the one being browsed wears its ring (child "ring").
+    std::map<std::string, engine::GameObject*> groupButtons;
 
     void Awake() override;
     void Start() override;
@@ -89,6 +96,7 @@ class WardrobeUtils : public engine::Component {
     void ShowNappy(const std::string& name);
     void ShowItem(const Cloth& cloth, int index);
     void MakeBuyClickable(bool clickable);
+    void MarkBrowsedGroup();
     void ShowBuyButton(const engine::SpritePtr& picture, const std::string& text, bool coin);
     int Level() const;
 

@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/CutoutRig.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/characters/BabyNappy.h"
 #include "game/characters/BodyLook.h"
 #include "game/characters/Equipmentizer.h"
+#include "game/frame/AudioManager.h"
 #include "game/shop/Catalogues.h"
 #include "game/ui/wardrobe/WardrobeUtils.h"
 #include "tests/game/rooms/RoomFixture.h"
@@ -87,6 +93,72 @@ TEST_F(WardrobeTest, ArrowsWrapRoundTheGroupAndThePetWearsEachItemAtOnce) {
     Tap("buttonOutfit");
     EXPECT_EQ(On(C::GLASSES), Item(C::GLASSES, 0));
     EXPECT_EQ(Body(), "Clothes/Skins/" + Item(C::SKINS, 0) + "/" + Item(C::OUTFIT, 1));
+}
+
+TEST_F(WardrobeTest, TheGroupTheArrowsBrowseIsRingedAndRaised) {
+    const std::vector<std::string> groups = {C::SKINS, C::OUTFIT,   C::GLASSES, C::HATS,
+                                             C::HAIR,  C::FOOTWEAR, C::COSTUMES};
+    // Exactly one group button wears the ring: the browsed one, a little larger than the rest.
+    auto expectMarked = [&](const std::string& browsed) {
+        for (const std::string& group : groups) {
+            engine::GameObject& button = *Object("button" + group);
+            const bool ringed = button.transform().Find("ring")->gameObject().activeSelf();
+            EXPECT_EQ(ringed, group == browsed) << group << " while browsing " << browsed;
+            EXPECT_EQ(button.transform().localScale.x > 1.0f, group == browsed) << group;
+        }
+    };
+    OpenWardrobe(LEVEL_30 * 2, 0);
+    expectMarked(C::OUTFIT);  // before any tap the arrows already step through the outfits
+    for (const std::string group : {C::HATS, C::SKINS, C::COSTUMES, C::HATS}) {
+        Tap("button" + std::string(group));
+        expectMarked(group);
+        Tap("buttonNextCloth");
+        EXPECT_EQ(Title(), Item(group, (Worn(group) + 2) % Count(group))) << "the arrow steps " << group;
+    }
+}
+
+TEST_F(WardrobeTest, ButtonsClickAndAPurchaseChimesUnderTheSoundSetting) {
+    const auto& glasses = game::Catalogues::Get().wardrobe.Group(C::GLASSES);
+    const int price = glasses[1].price;
+    struct Case {
+        const char* what;
+        int sound;
+        int coins;
+        int clicks;  // group, arrow, arrow, buy (the buy clicks only when it buys nothing)
+        int chimes;
+    };
+    const Case cases[] = {
+        {"sound on, the coins buy the glasses", 1, price, 3, 1},
+        {"sound on, one coin short", 1, price - 1, 4, 0},
+        {"sound off", 0, price, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.DeleteAll();
+        engine::Prefs::SetInt(C::FIRST_START, 1);
+        engine::Prefs::SetInt(C::SOUND, c.sound);
+        Restart();
+        auto backend = std::make_unique<engine::SilentAudioBackend>();
+        engine::SilentAudioBackend& device = *backend;
+        t->System<engine::AudioSystem>().SetBackend(std::move(backend));
+        OpenWardrobe(LEVEL_30 * 2, c.coins);
+        auto tone = [](const char* name) {  // long enough to be still sounding when counted
+            return engine::AudioClip::Create(name, std::vector<float>(4000, 0.1f), 1, 1000);
+        };
+        game::AudioManager::instance->clips.buttonClick = tone("click");
+        WardrobeUtils::instance->purchaseSound = tone("chime");
+        Tap("buttonGlasses");  // the item after the worn one: the first pair to buy
+        Tap("buttonNextCloth");
+        Tap("buttonPreviousCloth");
+        Tap("buyButton");
+        int clicks = 0, chimes = 0;
+        for (const auto& voice : device.ActiveVoices()) {
+            clicks += voice.clipName == "click";
+            chimes += voice.clipName == "chime";
+        }
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(chimes, c.chimes);
+    }
 }
 
 TEST_F(WardrobeTest, TheBabyChoosesOnlyItsNappy) {
