@@ -21,8 +21,7 @@ void LevelsRoom::Start() {
 }
 
 void LevelsRoom::PlayClick() {
-    if (Prefs::GetInt(Constants::SOUND) != 1 || !audioSource || !AudioManager::instance) return;
-    audioSource->PlayOneShot(AudioManager::instance->clips.buttonClick);
+    AudioManager::PlayButtonClick(audioSource);
 }
 
 void LevelsRoom::OnButton_OpenLevelRewards(int level) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/PetVoice.h"
+#include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/rooms/kitchen/Food.h"
 #include "game/shop/FoodCategories.h"
@@ -201,12 +202,11 @@ void FoodShop::OnButton_ClosePanelFood() {
 }
 
 void FoodShop::PlayButtonSound() {
-    if (audioSource && soundButtonClick && Prefs::GetInt(C::SOUND) == 1)
-        audioSource->PlayOneShot(soundButtonClick);
+    AudioManager::PlayEffect(audioSource, soundButtonClick);
 }
 
 void FoodShop::PlayBuySound() {
-    if (audioSource && soundBuyFood && Prefs::GetInt(C::SOUND) == 1) audioSource->PlayOneShot(soundBuyFood);
+    AudioManager::PlayEffect(audioSource, soundBuyFood);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/storage/Prefs.h"
+#include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 
 namespace game {
@@ -18,8 +19,8 @@ const char* FoodBiteEffects::YumClip(BiteStage shown, bool finished) {
 
 void FoodBiteEffects::Bite(BiteStage shown, bool finished) {
     if (crumbs) crumbs->Emit(CRUMBS);
-    if (audioSource && engine::Prefs::GetInt(Constants::SOUND) == 1)
-        audioSource->PlayOneShot(engine::AssetRegistry::Get().GetAudioClip(YumClip(shown, finished)));
+    AudioManager::PlayEffect(audioSource,
+                             engine::AssetRegistry::Get().GetAudioClip(YumClip(shown, finished)));
 }
 
 FoodBiteEffects& AddFoodBiteEffects(engine::GameObject& object, int sortingOrder) {

@@ -34,9 +34,8 @@ engine::Task LevelCompletePanel::OpenAnimation() {
 
 void LevelCompletePanel::PlaySound() {
     const bool left = maxTimesSoundSouldPlay-- > 0;
-    if (!left || engine::Prefs::GetInt(Constants::SOUND) != 1 || !audioSource || !AudioManager::instance)
-        return;
-    audioSource->PlayOneShot(AudioManager::instance->clips.unlockItem);
+    if (left && AudioManager::instance)
+        AudioManager::PlayEffect(audioSource, AudioManager::instance->clips.unlockItem);
 }
 
 }  // namespace game
