@@ -364,24 +364,11 @@ void WardrobeUtils::clothChange(const std::string& objectName, bool isNext) {
 void WardrobeUtils::ShowItem(const Cloth& cloth, int index) {
     currentPrice = cloth.price;
     currentRequiredLevel = cloth.requiredLevelToUnlock;
-    const bool locked = Level() < cloth.requiredLevelToUnlock;
-    if (imageLock) {
-        imageLock->SetActive(locked);
-        if (engine::Text* number = TextIn(imageLock))
-            number->text = std::to_string(cloth.requiredLevelToUnlock);
-    }
-    if (engine::Text* text = TextIn(title)) {
-        text->color = locked ? engine::Color(1, 0, 0, 1) : C::colorBlue;
-        text->text = locked ? REACH_LEVEL + std::to_string(cloth.requiredLevelToUnlock) : cloth.title;
-    }
-    if (index == SavedIndex(currentObject))
-        ShowBuyButton(selectedSprite, CURRENT, false);
-    else if (cloth.price != 0 && Prefs::GetInt(BoughtKey(currentObject, index)) == 1)
-        ShowBuyButton(selectSprite, SELECT, false);
-    else if (cloth.price != 0)
-        ShowBuyButton(buySprite, std::to_string(cloth.price), true);
-    else
-        ShowBuyButton(selectSprite, SELECT, false);
+    ShopShelf::ShowTitle(title, imageLock, cloth.title, cloth.requiredLevelToUnlock, Level());
+    const bool bought = Prefs::GetInt(BoughtKey(currentObject, index)) == 1;
+    const ShopShelf::Face face = ShopShelf::FaceOf(index == SavedIndex(currentObject), cloth.price, bought,
+                                                   selectedSprite, selectSprite, buySprite);
+    ShowBuyButton(face.picture, face.text, face.coin);
 }
 
 void WardrobeUtils::ShowBuyButton(const engine::SpritePtr& picture, const std::string& text, bool coin) {

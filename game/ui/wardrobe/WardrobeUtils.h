@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ShopShelf.h"
 #include "game/ui/wardrobe/ClothesGroup.h"
 
 namespace game {
@@ -20,9 +21,9 @@ class WardrobeUtils : public engine::Component {
   public:
     static WardrobeUtils* instance;
 
-    static constexpr const char* CURRENT = "CURRENT";
-    static constexpr const char* SELECT = "SELECT";
-    static constexpr const char* REACH_LEVEL = "Reach Level ";
+    static constexpr const char* CURRENT = ShopShelf::CURRENT;
+    static constexpr const char* SELECT = ShopShelf::SELECT;
+    static constexpr const char* REACH_LEVEL = ShopShelf::REACH_LEVEL;
     static constexpr const char* PAMPERS = "Pampers";
     // The costume's own hat and the picture of the body under a gown.
     static constexpr const char* PIRATE_HAT = "Clothes/Hats/Piratehat";
