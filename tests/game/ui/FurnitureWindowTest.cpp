@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/storage/Prefs.h"
 #include "game/frame/Constants.h"
@@ -198,6 +199,37 @@ TEST_F(FurnitureWindowTest, ArrowsWrapAndAnotherSlotOrClosingPutsTheSavedVariant
     Tap("buyButton");
     EXPECT_EQ(Prefs::GetInt(Key(SOFA)), 0);
     EXPECT_EQ(Text("buyButtonText"), FurnitureUtils::CURRENT);
+}
+
+TEST_F(FurnitureWindowTest, TheRoomsOwnButtonsMakeWayWhileTheWindowIsOpen) {
+    struct Case {
+        const char* room;
+        std::vector<const char*> buttons;  // shown while the window is shut
+    };
+    const Case cases[] = {
+        {Constants::LIVINGROOM, {"buttonPuzzle", "buttonMiniGames", "buttonColoringBook"}},
+        {Constants::BATHROOM, {"buttonShower", "buttonToilet", "buttonBrushing"}},
+        {Constants::BEDROOM, {"buttonSleep", "buttonWardrobe"}},
+        {Constants::GYMROOM, {"buttonSixPack", "buttonPushUps"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        Enter(c.room, 300);
+        for (const char* button : c.buttons) ASSERT_TRUE(Shown(button)) << button;
+        OpenWindow();
+        for (const char* button : c.buttons) EXPECT_FALSE(Shown(button)) << button;
+        CloseWindow();
+        for (const char* button : c.buttons) EXPECT_TRUE(Shown(button)) << button;
+    }
+    // Each button keeps its own state under the window: the shower's close button stays away, and the
+    // shower button works again.
+    Enter(Constants::BATHROOM, 300);
+    OpenWindow();
+    CloseWindow();
+    EXPECT_FALSE(Shown("btnCloseShower"));
+    Tap("buttonShower");
+    Seconds(0.5);
+    EXPECT_TRUE(game::BathRoom::instance->isInShower);
 }
 
 TEST_F(FurnitureWindowTest, ButtonPiecesActOnATapAndTheSceneLoadingOnesWaitForTheWindow) {
