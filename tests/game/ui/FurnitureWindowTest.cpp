@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
+#include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Rooms.h"
 #include "game/frame/SceneKit.h"
@@ -230,6 +232,32 @@ TEST_F(FurnitureWindowTest, TheRoomsOwnButtonsMakeWayWhileTheWindowIsOpen) {
     Tap("buttonShower");
     Seconds(0.5);
     EXPECT_TRUE(game::BathRoom::instance->isInShower);
+}
+
+TEST_F(FurnitureWindowTest, EveryBedStandsUncoveredAwakeAndUnderThePetAsleep) {
+    const auto variants = game::Catalogues::Get().furniture.Variants(Constants::BEDROOM, "Object02");
+    ASSERT_FALSE(variants.empty());
+    for (size_t i = 0; i < variants.size(); ++i) {
+        SCOPED_TRACE(variants[i].itemName);
+        Prefs::DeleteAll();
+        SettleThePets();
+        Prefs::SetInt(std::string(Constants::BEDROOM) + "_Object02_main", static_cast<int>(i));
+        Enter(Constants::BEDROOM, 300);
+        ASSERT_EQ(StandingIn("Object02"), variants[i].itemName);
+        auto* bed = Object(variants[i].itemName)->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(bed, nullptr);
+        EXPECT_FALSE(Shown("Quilt")) << "awake nothing covers the bed";
+        EXPECT_LT(bed->sortingOrder, game::CHARACTER_SORTING_ORDER) << "the pet stands in front of it";
+
+        Tap("buttonSleep");
+        ASSERT_EQ(SavedInt(Constants::IS_SLEEPING), 1);
+        ASSERT_TRUE(Shown("Quilt"));
+        EXPECT_GT(game::BedRoom::instance->bedFront->sortingOrder, game::CHARACTER_SORTING_ORDER);
+        EXPECT_TRUE(Shown(variants[i].itemName));
+        EXPECT_LT(bed->sortingOrder, game::CHARACTER_SORTING_ORDER) << "the pet lies in the bed";
+        Tap("buttonSleep");
+        EXPECT_FALSE(Shown("Quilt")) << "awake again";
+    }
 }
 
 TEST_F(FurnitureWindowTest, ButtonPiecesActOnATapAndTheSceneLoadingOnesWaitForTheWindow) {
