@@ -65,7 +65,9 @@ void FurnitureLayout::AddSlots(engine::Scene& scene, std::string_view sceneName)
         engine::GameObject& slot = scene.CreateObject(FurnitureSlots::SlotName(row.slot), parent);
         slot.transform().localPosition = row.position;
         slot.transform().localScale = {row.scale, row.scale, 1};
-        slot.AddComponent<FurnitureSlot>().sortingOrder = row.sortingOrder;
+        auto& depth = slot.AddComponent<FurnitureSlot>();
+        depth.sortingOrder = row.sortingOrder;
+        depth.surface = row.onBackdrop;
     }
 }
 

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Rooms.h"
@@ -164,6 +167,32 @@ TEST_F(FurnitureWindowTest, EveryRoomShowsTheSavedVariantOfEachOfItsSlots) {
     }
 }
 
+TEST_F(FurnitureWindowTest, AWallOrFloorPictureStaysInsideItsRoundButton) {
+    // Walls and floors are full rectangles: every corner inside the button's circle, the shape kept.
+    for (const game::FurnitureLayout& row : game::FurnitureLayout::All()) {
+        if (!row.onBackdrop || row.scene == Constants::TUTORIAL) continue;
+        const std::string number = std::to_string(row.slot);
+        SCOPED_TRACE(std::string(row.scene) + " slot" + number);
+        Enter(std::string(row.scene), 300);
+        OpenWindow();
+        Tap("slot" + number);  // the next variant, then the one after: each is fitted anew
+        Tap("slot" + number);
+        auto* button = Object("slot" + number)->GetComponent<engine::RectTransform>();
+        engine::GameObject* picture = Object("slotPicture" + number);
+        auto* rect = picture->GetComponent<engine::RectTransform>();
+        auto* image = picture->GetComponent<engine::Image>();
+        ASSERT_TRUE(button && rect && image && image->sprite);
+        const engine::Vector2 size = rect->sizeDelta;
+        const engine::Vector2 offset = rect->anchoredPosition();
+        const float corner = std::hypot(size.x / 2 + std::abs(offset.x), size.y / 2 + std::abs(offset.y));
+        EXPECT_LE(corner, button->sizeDelta.x * 76.0f / 180.0f) << "inside the button art's white ring";
+        EXPECT_GE(corner, button->sizeDelta.x / 3) << "big enough to tell apart";
+        const engine::Vector2 art = image->sprite->size();
+        EXPECT_NEAR(size.x / size.y, art.x / art.y, 0.01f);
+        CloseWindow();
+    }
+}
+
 TEST_F(FurnitureWindowTest, ArrowsWrapAndAnotherSlotOrClosingPutsTheSavedVariantBack) {
     Enter(Constants::LIVINGROOM, 300);
     OpenWindow();
@@ -211,6 +240,7 @@ TEST_F(FurnitureWindowTest, TheRoomsOwnButtonsMakeWayWhileTheWindowIsOpen) {
     const Case cases[] = {
         {Constants::LIVINGROOM, {"buttonPuzzle", "buttonMiniGames", "buttonColoringBook"}},
         {Constants::BATHROOM, {"buttonShower", "buttonToilet", "buttonBrushing"}},
+        {Constants::TOILETROOM, {"buttonCloseToilet"}},
         {Constants::BEDROOM, {"buttonSleep", "buttonWardrobe"}},
         {Constants::GYMROOM, {"buttonSixPack", "buttonPushUps"}},
     };
