@@ -1,10 +1,10 @@
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
-#include "game/ui/FlashImage.h"
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/toilet/ToiletDoor.h"
 #include "game/rooms/toilet/ToiletRoom.h"
+#include "game/ui/FlashImage.h"
 
 namespace game {
 
