@@ -21,5 +21,7 @@ engine::Camera* MainCameraOf(engine::Scene& scene);
 engine::GameObject& AddBackdrop(engine::Scene& scene, const std::string& spritePath,
                                 std::string name = "Background");
 engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+// The name of a room's canvas of its own buttons, which make way while the furniture window is open.
+constexpr const char* ROOM_BUTTONS_CANVAS = "RoomButtons";
 
 }  // namespace game

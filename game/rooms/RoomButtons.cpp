@@ -8,8 +8,8 @@ namespace game {
 
 using engine::ui::Anchors;
 
-RoomButtons::RoomButtons(engine::Scene& scene, std::string canvasName)
-    : canvas_(&AddCanvas(scene, std::move(canvasName), SORTING_ORDER)) {}
+RoomButtons::RoomButtons(engine::Scene& scene)
+    : canvas_(&AddCanvas(scene, ROOM_BUTTONS_CANVAS, SORTING_ORDER)) {}
 
 engine::GameObject& RoomButtons::Left(int index, std::string name, const std::string& art,
                                       std::function<void()> onClick) {

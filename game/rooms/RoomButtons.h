@@ -19,7 +19,7 @@ class RoomButtons {
     static constexpr float GAP = 200.0f;
     static constexpr int SORTING_ORDER = -10;  // under every HUD panel
 
-    RoomButtons(engine::Scene& scene, std::string canvasName);
+    explicit RoomButtons(engine::Scene& scene);
     engine::GameObject& canvas() { return *canvas_; }
 
     // The index-th button from the top of the left or right column.

@@ -102,7 +102,7 @@ engine::Task PlayOut(std::shared_ptr<engine::AudioClip> sound, float tail, std::
 }
 
 engine::GameObject& AddButtonCanvas(engine::Scene& scene) {
-    return AddCanvas(scene, "RoomButtons", BUTTON_CANVAS_ORDER);
+    return AddCanvas(scene, ROOM_BUTTONS_CANVAS, BUTTON_CANVAS_ORDER);
 }
 
 engine::Button& AddButton(engine::GameObject& canvas, std::string name, const std::string& icon, int index,

@@ -201,7 +201,7 @@ void BuildBathRoom(engine::Scene& scene, engine::GameObject& controller) {
     AddSoap(scene, scene.Find("CharacterBaby"), BABY_PATCHES, 0.8f);
 
     // The room's own buttons, under the HUD's panels.
-    engine::GameObject& canvas = AddCanvas(scene, "BathRoomCanvas", -1);
+    engine::GameObject& canvas = AddCanvas(scene, ROOM_BUTTONS_CANVAS, -1);
     const float column = -24.0f;
     props::RoundButton(canvas, "buttonShower", "bathroom/button_shower", Anchors::TopRight(), {column, -380},
                        [&room] { room.OnButton_Shower(); });

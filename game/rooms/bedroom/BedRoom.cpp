@@ -80,6 +80,7 @@ void BedRoom::PutToBed(bool asleep) {
         if (!quiltOrderKnown_) quiltOrder_ = bedFront->sortingOrder;
         quiltOrderKnown_ = true;
         bedFront->sortingOrder = asleep ? QUILT_OVER_PET : quiltOrder_;
+        bedFront->gameObject().SetActive(asleep);  // awake, the chosen bed stands uncovered
     }
     CharacterController* pet = ActivePet();
     engine::Transform* spot = IsGrownUp() ? bedSpotGrownUp : bedSpotBaby;

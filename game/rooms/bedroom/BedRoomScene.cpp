@@ -116,7 +116,7 @@ void BuildBedRoom(engine::Scene& scene, engine::GameObject& controller) {
 
     room.spriteLightOn = Art("rooms/bedroom/light_on");
     room.spriteLightOff = Art("rooms/bedroom/light_off");
-    RoomButtons buttons(scene, "BedRoomButtons");
+    RoomButtons buttons(scene);
     engine::GameObject& light =
         buttons.Right(0, "buttonSleep", "rooms/bedroom/light_on", [&room] { room.OnButton_Sleep(); });
     room.switchImage = light.GetComponent<engine::Image>();

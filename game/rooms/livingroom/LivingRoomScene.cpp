@@ -46,7 +46,7 @@ engine::GameObject& AddBubbles(engine::Scene& scene) {
 void BuildLivingRoom(engine::Scene& scene, engine::GameObject& controller) {
     auto& room = controller.AddComponent<LivingRoom>();
     room.bubblesParticle = &AddBubbles(scene);
-    RoomButtons buttons(scene, "LivingRoomButtons");
+    RoomButtons buttons(scene);
     room.buttonPuzzle =
         &buttons.Left(0, "buttonPuzzle", "ui/hud/puzzle", [&room] { room.OnButton_Puzzle(); });
     room.buttonMiniGames =

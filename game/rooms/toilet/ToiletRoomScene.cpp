@@ -1,10 +1,10 @@
 #include "game/frame/RoomBuilders.h"
 #include "game/frame/SceneKit.h"
-#include "game/ui/FlashImage.h"
 #include "game/rooms/RoomProps.h"
 #include "game/rooms/TransitionCircle.h"
 #include "game/rooms/toilet/ToiletDoor.h"
 #include "game/rooms/toilet/ToiletRoom.h"
+#include "game/ui/FlashImage.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ void BuildToiletRoom(engine::Scene& scene, engine::GameObject& controller) {
         &props::Picture(scene, "fingerPointer", "toilet/finger", {-0.9f, -1.4f, 0}, props::HELD_PROP_ORDER)
              .gameObject();
 
-    engine::GameObject& canvas = AddCanvas(scene, "ToiletRoomCanvas", -1);
+    engine::GameObject& canvas = AddCanvas(scene, ROOM_BUTTONS_CANVAS, -1);
     room.buttonBathroom =
         &props::RoundButton(canvas, "buttonCloseToilet", "ui/hud/room_bathroom", Anchors::TopRight(),
                             {-24, -380}, [&room] { room.OnButton_CloseToilet(); })

@@ -17,7 +17,7 @@ constexpr int IN_FRONT = 130;  // beside the pets, nearer the camera
 constexpr int WALL = 5;        // the bathroom's tiles, under its sink and shower
 constexpr int TABLE = 240;     // the kitchen's food table, in front of the pet's feet and under the food
 constexpr int SEAT = 11;       // in the toilet's cubicle, under its door
-constexpr int BED = 90;        // behind the pet in bed, under the quilt
+constexpr int BED = 95;        // behind the pet in bed and under its quilt
 
 }  // namespace
 
@@ -44,7 +44,7 @@ const std::vector<FurnitureLayout>& FurnitureLayout::All() {
         {C::TOILETROOM, 2, {-1.9f, -3.85f, 0}, 0.82f, SEAT, false},
         {C::TOILETROOM, 3, {3.2f, -2.2f, 0}, 1.0f, SEAT - 1, false},
         {C::BEDROOM, 1, {0.0f, -6.3f, 0}, 1.0f, FLOOR, true},
-        {C::BEDROOM, 2, {-2.1f, -3.4f, 0}, 0.9f, BED, false},
+        {C::BEDROOM, 2, {-1.8f, -3.8f, 0}, 0.9f, BED, false},
         {C::BEDROOM, 3, {3.9f, -0.55f, 0}, 0.55f, BEHIND, false},
         {C::BEDROOM, 4, {-3.0f, 3.4f, 0}, 0.8f, BEHIND, false},
         {C::GYMROOM, 1, {0.0f, -6.5f, 0}, 1.0f, FLOOR, true},
@@ -65,7 +65,9 @@ void FurnitureLayout::AddSlots(engine::Scene& scene, std::string_view sceneName)
         engine::GameObject& slot = scene.CreateObject(FurnitureSlots::SlotName(row.slot), parent);
         slot.transform().localPosition = row.position;
         slot.transform().localScale = {row.scale, row.scale, 1};
-        slot.AddComponent<FurnitureSlot>().sortingOrder = row.sortingOrder;
+        auto& depth = slot.AddComponent<FurnitureSlot>();
+        depth.sortingOrder = row.sortingOrder;
+        depth.surface = row.onBackdrop;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/furniture/FurniturePiece.h"
 #include "game/ui/furniture/FurnitureSlot.h"
+#include "game/ui/furniture/FurnitureWindow.h"
 
 namespace game {
 
@@ -128,7 +129,8 @@ GameObject* FurnitureUtils::Place(const std::string& objectName, int index) {
             if (GameObject* picture = button->transform().childCount() > 0
                                           ? &button->transform().GetChild(0)->gameObject()
                                           : nullptr)
-                if (auto* image = picture->GetComponent<engine::Image>()) image->sprite = renderer.sprite;
+                if (auto* image = picture->GetComponent<engine::Image>())
+                    FurnitureWindow::ShowSlotPicture(*image, renderer.sprite, depth && depth->surface);
     return &piece;
 }
 

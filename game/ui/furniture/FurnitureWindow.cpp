@@ -1,9 +1,11 @@
 #include "game/ui/furniture/FurnitureWindow.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/frame/Constants.h"
 #include "game/shop/FurnitureSlots.h"
@@ -25,6 +27,8 @@ constexpr float SHELF_MARGIN = 20.0f;  // the shelf and the slot row span the wi
 constexpr Vector2 ARROW{150, 150};
 constexpr Vector2 SLOT_BUTTON{170, 170};
 constexpr Vector2 SLOT_PICTURE{130, 130};
+constexpr float SLOT_CIRCLE = 62.0f;         // the round button's blue disc, in the slot's pixels
+constexpr Vector2 SLOT_CIRCLE_CENTRE{0, 4};  // the disc sits a little above the button's middle
 constexpr Vector2 BUY_BUTTON{360, 150};
 constexpr Vector2 LOCK{130, 140};
 constexpr float BUY_ROW = 22.0f;     // the buy button's bottom edge, from the shelf's bottom
@@ -74,7 +78,7 @@ void BuildSlotControls(GameObject& shelf, GameObject& row, FurnitureUtils& utils
             engine::ui::CreateButton(row, "slot" + n, Art("ui/button_round"), Anchors::Center(), SLOT_BUTTON,
                                      {0, 0}, [&utils, slot] { utils.furnitureChange(slot); });
         auto& shown = engine::ui::CreateImage(picture.gameObject(), "slotPicture" + n, nullptr,
-                                              Anchors::Center(), SLOT_PICTURE, {0, 0});
+                                              Anchors::Center(), SLOT_PICTURE, SLOT_CIRCLE_CENTRE);
         shown.preserveAspect = true;
         shown.raycastTarget = false;
         utils.slotButtons[i] = &picture.gameObject();
@@ -92,6 +96,18 @@ void BuildSlotControls(GameObject& shelf, GameObject& row, FurnitureUtils& utils
 }
 
 }  // namespace
+
+void FurnitureWindow::ShowSlotPicture(engine::Image& picture, engine::SpritePtr sprite, bool surface) {
+    auto* rect = picture.gameObject().GetComponent<engine::RectTransform>();
+    if (rect) rect->sizeDelta = SLOT_PICTURE;
+    if (rect && surface && sprite) {
+        // The rectangle's corners on the circle: the widest picture of its shape that stays inside.
+        const Vector2 size = sprite->size();
+        const float angle = std::atan2(size.y, size.x);
+        rect->sizeDelta = {2 * SLOT_CIRCLE * std::cos(angle), 2 * SLOT_CIRCLE * std::sin(angle)};
+    }
+    picture.sprite = std::move(sprite);
+}
 
 FurnitureUtils& FurnitureWindow::Create(GameObject& canvas, std::function<void()> onBack) {
     // The room stays in view: each piece is previewed where it stands.

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/ui/furniture/FurnitureUtils.h"
 
 namespace game {
@@ -16,6 +18,8 @@ struct FurnitureWindow {
     // The hidden window on the canvas as "furnitureUpgradeWindowPanel", and beside it the room's
     // FurnitureUtils (returned, with the window as its window); back calls onBack.
     static FurnitureUtils& Create(engine::GameObject& canvas, std::function<void()> onBack);
+    // Shows a variant in its slot's round picture; a surface's full rectangle is fitted inside the circle.
+    static void ShowSlotPicture(engine::Image& picture, engine::SpritePtr sprite, bool surface);
 };
 
 }  // namespace game

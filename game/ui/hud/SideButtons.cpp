@@ -8,6 +8,7 @@
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
 #include "game/frame/Rooms.h"
+#include "game/frame/SceneKit.h"
 #include "game/ui/UIButtonHandler.h"
 #include "game/ui/furniture/FurnitureUtils.h"
 #include "game/ui/hud/HudKit.h"
@@ -25,6 +26,13 @@ void ShowCharacter(bool show) {
     engine::Component* pet = IsGrownUp() ? static_cast<engine::Component*>(Character::instance)
                                          : static_cast<engine::Component*>(CharacterBaby::instance);
     if (pet) pet->gameObject().SetActive(show);
+}
+
+// The room's own buttons make way for the window, so they do not cover the room being decorated.
+void ShowRoomButtons(UIButtonHandler& hud, bool show) {
+    hud.ShowKitchenButtons(show);
+    for (engine::GameObject* canvas : hud.gameObject().scene().FindAll(ROOM_BUTTONS_CANVAS, true))
+        canvas->SetActive(show);
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ void SideButtons::ToggleFurnitureWindow(UIButtonHandler& hud) {
         if (panel) panel->SetActive(false);
         if (hud.UIButtons_Panel) hud.UIButtons_Panel->SetActive(true);
         hud.isFurnitureUpgradeWindowOpen = false;
-        hud.ShowKitchenButtons(true);
+        ShowRoomButtons(hud, true);
         if (Prefs::GetInt(C::IS_SLEEPING) == 1) return;  // the sleeping pet stays in bed
         ShowCharacter(true);
         if (IsGrownUp() && hud.isAnythingBought && !petStays && Character::instance) {
@@ -80,7 +88,7 @@ void SideButtons::ToggleFurnitureWindow(UIButtonHandler& hud) {
     if (panel) panel->SetActive(true);
     if (hud.UIButtons_Panel) hud.UIButtons_Panel->SetActive(false);
     hud.isFurnitureUpgradeWindowOpen = true;
-    hud.ShowKitchenButtons(false);
+    ShowRoomButtons(hud, false);
     if (!petStays) ShowCharacter(false);
 }
 

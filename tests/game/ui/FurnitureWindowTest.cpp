@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/Rooms.h"
 #include "game/frame/SceneKit.h"
@@ -161,6 +167,32 @@ TEST_F(FurnitureWindowTest, EveryRoomShowsTheSavedVariantOfEachOfItsSlots) {
     }
 }
 
+TEST_F(FurnitureWindowTest, AWallOrFloorPictureStaysInsideItsRoundButton) {
+    // Walls and floors are full rectangles: every corner inside the button's circle, the shape kept.
+    for (const game::FurnitureLayout& row : game::FurnitureLayout::All()) {
+        if (!row.onBackdrop || row.scene == Constants::TUTORIAL) continue;
+        const std::string number = std::to_string(row.slot);
+        SCOPED_TRACE(std::string(row.scene) + " slot" + number);
+        Enter(std::string(row.scene), 300);
+        OpenWindow();
+        Tap("slot" + number);  // the next variant, then the one after: each is fitted anew
+        Tap("slot" + number);
+        auto* button = Object("slot" + number)->GetComponent<engine::RectTransform>();
+        engine::GameObject* picture = Object("slotPicture" + number);
+        auto* rect = picture->GetComponent<engine::RectTransform>();
+        auto* image = picture->GetComponent<engine::Image>();
+        ASSERT_TRUE(button && rect && image && image->sprite);
+        const engine::Vector2 size = rect->sizeDelta;
+        const engine::Vector2 offset = rect->anchoredPosition();
+        const float corner = std::hypot(size.x / 2 + std::abs(offset.x), size.y / 2 + std::abs(offset.y));
+        EXPECT_LE(corner, button->sizeDelta.x * 76.0f / 180.0f) << "inside the button art's white ring";
+        EXPECT_GE(corner, button->sizeDelta.x / 3) << "big enough to tell apart";
+        const engine::Vector2 art = image->sprite->size();
+        EXPECT_NEAR(size.x / size.y, art.x / art.y, 0.01f);
+        CloseWindow();
+    }
+}
+
 TEST_F(FurnitureWindowTest, ArrowsWrapAndAnotherSlotOrClosingPutsTheSavedVariantBack) {
     Enter(Constants::LIVINGROOM, 300);
     OpenWindow();
@@ -198,6 +230,64 @@ TEST_F(FurnitureWindowTest, ArrowsWrapAndAnotherSlotOrClosingPutsTheSavedVariant
     Tap("buyButton");
     EXPECT_EQ(Prefs::GetInt(Key(SOFA)), 0);
     EXPECT_EQ(Text("buyButtonText"), FurnitureUtils::CURRENT);
+}
+
+TEST_F(FurnitureWindowTest, TheRoomsOwnButtonsMakeWayWhileTheWindowIsOpen) {
+    struct Case {
+        const char* room;
+        std::vector<const char*> buttons;  // shown while the window is shut
+    };
+    const Case cases[] = {
+        {Constants::LIVINGROOM, {"buttonPuzzle", "buttonMiniGames", "buttonColoringBook"}},
+        {Constants::BATHROOM, {"buttonShower", "buttonToilet", "buttonBrushing"}},
+        {Constants::TOILETROOM, {"buttonCloseToilet"}},
+        {Constants::BEDROOM, {"buttonSleep", "buttonWardrobe"}},
+        {Constants::GYMROOM, {"buttonSixPack", "buttonPushUps"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        Enter(c.room, 300);
+        for (const char* button : c.buttons) ASSERT_TRUE(Shown(button)) << button;
+        OpenWindow();
+        for (const char* button : c.buttons) EXPECT_FALSE(Shown(button)) << button;
+        CloseWindow();
+        for (const char* button : c.buttons) EXPECT_TRUE(Shown(button)) << button;
+    }
+    // Each button keeps its own state under the window: the shower's close button stays away, and the
+    // shower button works again.
+    Enter(Constants::BATHROOM, 300);
+    OpenWindow();
+    CloseWindow();
+    EXPECT_FALSE(Shown("btnCloseShower"));
+    Tap("buttonShower");
+    Seconds(0.5);
+    EXPECT_TRUE(game::BathRoom::instance->isInShower);
+}
+
+TEST_F(FurnitureWindowTest, EveryBedStandsUncoveredAwakeAndUnderThePetAsleep) {
+    const auto variants = game::Catalogues::Get().furniture.Variants(Constants::BEDROOM, "Object02");
+    ASSERT_FALSE(variants.empty());
+    for (size_t i = 0; i < variants.size(); ++i) {
+        SCOPED_TRACE(variants[i].itemName);
+        Prefs::DeleteAll();
+        SettleThePets();
+        Prefs::SetInt(std::string(Constants::BEDROOM) + "_Object02_main", static_cast<int>(i));
+        Enter(Constants::BEDROOM, 300);
+        ASSERT_EQ(StandingIn("Object02"), variants[i].itemName);
+        auto* bed = Object(variants[i].itemName)->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(bed, nullptr);
+        EXPECT_FALSE(Shown("Quilt")) << "awake nothing covers the bed";
+        EXPECT_LT(bed->sortingOrder, game::CHARACTER_SORTING_ORDER) << "the pet stands in front of it";
+
+        Tap("buttonSleep");
+        ASSERT_EQ(SavedInt(Constants::IS_SLEEPING), 1);
+        ASSERT_TRUE(Shown("Quilt"));
+        EXPECT_GT(game::BedRoom::instance->bedFront->sortingOrder, game::CHARACTER_SORTING_ORDER);
+        EXPECT_TRUE(Shown(variants[i].itemName));
+        EXPECT_LT(bed->sortingOrder, game::CHARACTER_SORTING_ORDER) << "the pet lies in the bed";
+        Tap("buttonSleep");
+        EXPECT_FALSE(Shown("Quilt")) << "awake again";
+    }
 }
 
 TEST_F(FurnitureWindowTest, ButtonPiecesActOnATapAndTheSceneLoadingOnesWaitForTheWindow) {
