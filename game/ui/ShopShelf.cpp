@@ -22,8 +22,8 @@ ShopShelf::Face ShopShelf::FaceOf(bool inUse, int price, bool bought, const engi
     return {selectSprite, SELECT, false};
 }
 
-bool ShopShelf::ShowTitle(engine::GameObject* title, engine::GameObject* imageLock, const std::string& itemTitle,
-                          int requiredLevel, int playerLevel) {
+bool ShopShelf::ShowTitle(engine::GameObject* title, engine::GameObject* imageLock,
+                          const std::string& itemTitle, int requiredLevel, int playerLevel) {
     const bool locked = playerLevel < requiredLevel;
     if (imageLock) {
         imageLock->SetActive(locked);

@@ -29,8 +29,8 @@ struct ShopShelf {
 
     // Shows the item's title (or the level it needs) and the padlock with its level; returns whether the
     // item is locked for the player. The texts are the first ones under title and imageLock.
-    static bool ShowTitle(engine::GameObject* title, engine::GameObject* imageLock, const std::string& itemTitle,
-                          int requiredLevel, int playerLevel);
+    static bool ShowTitle(engine::GameObject* title, engine::GameObject* imageLock,
+                          const std::string& itemTitle, int requiredLevel, int playerLevel);
 };
 
 }  // namespace game

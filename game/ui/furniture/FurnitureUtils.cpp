@@ -29,7 +29,6 @@ FurnitureUtils* FurnitureUtils::instance = nullptr;
 
 namespace {
 
-constexpr engine::Color RED = engine::Color::Hex(0xE23B3B);
 constexpr engine::Color RESTING_SLOT{0.78f, 0.78f, 0.84f, 1.0f};
 
 engine::Text* TextIn(GameObject* object) {
@@ -219,21 +218,11 @@ void FurnitureUtils::ShowOnShelf(const std::string& objectName, const Furniture&
     if (buyButton) buyButton->SetActive(true);
     currentPrice = variant.price;
     currentRequiredLevel = variant.requiredLevelToUnlock;
-    const bool locked = PlayerLevel() < currentRequiredLevel;
-    if (imageLock) {
-        imageLock->SetActive(locked);
-        if (engine::Text* number = TextIn(imageLock)) number->SetText(std::to_string(currentRequiredLevel));
-    }
-    if (engine::Text* text = TextIn(title)) {
-        text->color = locked ? RED : Constants::colorBlue;
-        text->SetText(locked ? REACH_LEVEL + std::to_string(currentRequiredLevel) : variant.title);
-    }
-    if (index == SavedIndex(objectName))
-        ShowBuyButton(selectedSprite, CURRENT, false);
-    else if (variant.price != 0 && !IsBought(objectName, index))
-        ShowBuyButton(buySprite, std::to_string(variant.price), true);
-    else
-        ShowBuyButton(selectSprite, SELECT, false);
+    ShopShelf::ShowTitle(title, imageLock, variant.title, currentRequiredLevel, PlayerLevel());
+    const ShopShelf::Face face =
+        ShopShelf::FaceOf(index == SavedIndex(objectName), variant.price, IsBought(objectName, index),
+                          selectedSprite, selectSprite, buySprite);
+    ShowBuyButton(face.picture, face.text, face.coin);
 }
 
 void FurnitureUtils::buy() {

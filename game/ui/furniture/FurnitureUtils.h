@@ -16,6 +16,7 @@
 #include "game/frame/Messages.h"
 #include "game/shop/FurnitureSlots.h"
 #include "game/shop/InventoryItemList.h"
+#include "game/ui/ShopShelf.h"
 #include "game/ui/furniture/FurnitureGroup.h"
 
 namespace game {
@@ -24,9 +25,9 @@ class FurnitureUtils : public engine::Component {
   public:
     static FurnitureUtils* instance;
 
-    static constexpr const char* CURRENT = "CURRENT";
-    static constexpr const char* SELECT = "SELECT";
-    static constexpr const char* REACH_LEVEL = "Reach Level ";
+    static constexpr const char* CURRENT = ShopShelf::CURRENT;
+    static constexpr const char* SELECT = ShopShelf::SELECT;
+    static constexpr const char* REACH_LEVEL = ShopShelf::REACH_LEVEL;
     static constexpr Message NOT_ENOUGH_COINS{"furniture.notEnoughCoins"};
 
     // What a tap on a slot's placed piece does, for the pieces that are also the room's buttons.
