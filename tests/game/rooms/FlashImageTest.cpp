@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/FlashImage.h"
 #include "game/rooms/bathroom/BathRoom.h"
+#include "game/ui/FlashImage.h"
 #include "tests/game/rooms/RoomFixture.h"
 
 namespace {
