@@ -8,6 +8,7 @@
 #include "game/characters/CharacterPrefabs.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
+#include "game/frame/Messages.h"
 #include "game/frame/SceneKit.h"
 #include "game/progression/Wallet.h"
 #include "game/ui/wardrobe/WardrobeStage.h"
@@ -137,6 +138,18 @@ void BuildWardrobeScene(engine::Scene& scene) {
     stage.top = title.gameObject().GetComponent<engine::RectTransform>();
     stage.bottom = buy.gameObject().GetComponent<engine::RectTransform>();
     stage.pets = {&grownUp.transform(), &baby.transform()};
+
+    // Asleep, the pet stays in its bed; the wardrobe shows the bed and says why nothing changes.
+    auto& sign = engine::ui::CreateImage(canvas, "sleepingSign", assets.GetSprite("ui/hud/room_bedroom"),
+                                         Anchors::Center(), {420, 420}, {0, 120});
+    sign.raycastTarget = false;
+    auto& words =
+        engine::ui::CreateText(sign.gameObject(), "sleepingSignText", Messages::Text("hud.wakeMeUp"), 72,
+                               Anchors::Bottom(), {900, 110}, {0, -130});
+    words.color = INK;
+    words.raycastTarget = false;
+    sign.gameObject().SetActive(false);
+    utils.sleepingSign = &sign.gameObject();
 
     if (IsGrownUp()) {
         AddGroupRow(canvas, utils, GrownUpRows()[0], 235);

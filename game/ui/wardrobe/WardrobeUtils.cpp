@@ -17,6 +17,7 @@
 #include "game/characters/CharacterBaby.h"
 #include "game/characters/CharacterPrefabs.h"
 #include "game/characters/Equipmentizer.h"
+#include "game/characters/PetVoice.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 #include "game/frame/GrownUp.h"
@@ -121,6 +122,14 @@ void WardrobeUtils::Start() {
     }
     UpdateCoinText();
     MarkBrowsedGroup();
+    if (Prefs::GetInt(C::IS_SLEEPING) == 1) ShowSleepingSign();
+}
+
+void WardrobeUtils::ShowSleepingSign() {
+    if (!sleepingSign) return;
+    // A sleeping pet stays in its bed: the child sees where it is and hears why nothing changes.
+    sleepingSign->SetActive(true);
+    if (auto* text = sleepingSign->GetComponentInChildren<engine::Text>(true)) PetVoice::Say(text->text);
 }
 
 // ------------------------------------------------------------------ dressing
@@ -308,7 +317,10 @@ void WardrobeUtils::Place(const std::string& group, const std::string& name, boo
 // ------------------------------------------------------------------ browsing
 
 void WardrobeUtils::clothChange(const std::string& objectName, bool isNext) {
-    if (Prefs::GetInt(C::IS_SLEEPING) == 1) return;
+    if (Prefs::GetInt(C::IS_SLEEPING) == 1) {
+        ShowSleepingSign();
+        return;
+    }
     // The baby browses only its nappies, the grown-up everything else.
     if ((objectName == PAMPERS) == grownUp_) return;
     if (title) title->SetActive(true);

@@ -41,6 +41,8 @@ class WardrobeUtils : public engine::Component {
     int clothCounter = -1;  // the item shown; -1: browsing starts from the saved one
     int currentRequiredLevel = 0;
     engine::GameObject* imageLock = nullptr;  // the padlock with the level, over items above the level
+    // The wardrobe's sign while the pet sleeps in its bed: its bed and "Wake me up" where the pet stands.
+    engine::GameObject* sleepingSign = nullptr;
     ClothesGroup clothesGroup;
     std::string currentSelectedObject = "Skins";  // the group chosen with the group buttons
     // The wardrobe's group buttons by group; the one being browsed wears its ring (child "ring").
@@ -96,6 +98,7 @@ class WardrobeUtils : public engine::Component {
     void HideCostumeParts();
     void ShowNappy(const std::string& name);
     void ShowItem(const Cloth& cloth, int index);
+    void ShowSleepingSign();
     void MakeBuyClickable(bool clickable);
     void MarkBrowsedGroup();
     void ShowBuyButton(const engine::SpritePtr& picture, const std::string& text, bool coin);

@@ -95,6 +95,25 @@ TEST_F(WardrobeTest, ArrowsWrapRoundTheGroupAndThePetWearsEachItemAtOnce) {
     EXPECT_EQ(Body(), "Clothes/Skins/" + Item(C::SKINS, 0) + "/" + Item(C::OUTFIT, 1));
 }
 
+// A pet asleep in its bed is not dressed: the wardrobe shows the bed and "Wake me up" instead of an empty
+// room whose buttons do nothing, and nothing is browsed or saved.
+TEST_F(WardrobeTest, ASleepingPetIsShownInItsBedAndNothingChanges) {
+    engine::Prefs::SetInt(C::IS_SLEEPING, 1);
+    Wear(C::HATS, 0);
+    OpenWardrobe(LEVEL_30 * 2, 500);
+    EXPECT_TRUE(Shown("sleepingSign"));
+    EXPECT_EQ(Object("sleepingSignText")->GetComponent<engine::Text>()->text, "Wake me up");
+    Tap("buttonHats");
+    Tap("buttonNextCloth");
+    EXPECT_FALSE(Shown("buyButton"));
+    EXPECT_EQ(Worn(C::HATS), 0);
+    EXPECT_EQ(engine::Prefs::GetInt(C::COINS), 500);
+
+    engine::Prefs::SetInt(C::IS_SLEEPING, 0);
+    OpenWardrobe(LEVEL_30 * 2, 500);
+    EXPECT_FALSE(Shown("sleepingSign")) << "an awake pet stands in the wardrobe";
+}
+
 TEST_F(WardrobeTest, TheGroupTheArrowsBrowseIsRingedAndRaised) {
     const std::vector<std::string> groups = {C::SKINS, C::OUTFIT,   C::GLASSES, C::HATS,
                                              C::HAIR,  C::FOOTWEAR, C::COSTUMES};
