@@ -24,7 +24,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SavedStateFiles.h"
 #include "game/GameRegistration.h"
-#include "game/devtools/DevTools.h"
+#include "game/ui/DevTools.h"
 
 namespace fs = std::filesystem;
 

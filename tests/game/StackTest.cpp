@@ -14,9 +14,8 @@ namespace fs = std::filesystem;
 // The layer of a game folder (its first folder under game/), lowest first.
 int LayerOf(const std::string& folder) {
     static const std::map<std::string, int> LAYERS = {
-        {"frame", 0},       {"progression", 1}, {"shop", 2},   {"characters", 2}, {"services", 2}, {"ui", 3},
-        {"rooms", 4},       {"minigames", 4},   {"puzzle", 4}, {"colouring", 4},  {"scenes", 5},   {"", 6},
-        {"decorations", 4}, {"devtools", 4},
+        {"frame", 0}, {"progression", 1}, {"shop", 2},   {"characters", 2}, {"services", 2}, {"ui", 3},
+        {"rooms", 4}, {"minigames", 4},   {"puzzle", 4}, {"colouring", 4},  {"scenes", 5},   {"", 6},
     };
     auto it = LAYERS.find(folder);
     return it == LAYERS.end() ? -1 : it->second;

@@ -1,5 +1,5 @@
 #include "game/minigames/snake/MiniGame2Prefabs.h"
-#include "game/decorations/DynamicObjectPositioning.h"
+#include "game/frame/DynamicObjectPositioning.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterPrefabs.h"
-#include "game/decorations/RoomDecorations.h"
 #include "game/frame/RoomBuilders.h"
 #include "game/rooms/RoomButtons.h"
+#include "game/rooms/RoomDecorations.h"
 #include "game/rooms/bedroom/BedRoom.h"
 #include "game/rooms/bedroom/Fireplace.h"
 

@@ -1,5 +1,5 @@
-#include "game/decorations/RoomDecorations.h"
 #include "game/frame/RoomBuilders.h"
+#include "game/rooms/RoomDecorations.h"
 #include "game/rooms/activity/ActivityKit.h"
 #include "game/rooms/gym/GymRoom.h"
 

@@ -1,4 +1,4 @@
-#include "game/decorations/ColliderPositioner.h"
+#include "game/frame/ColliderPositioner.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"

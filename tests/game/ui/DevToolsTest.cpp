@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/platform/services/fake/FakeDeviceService.h"
-#include "game/devtools/DevTools.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/Wallet.h"
 #include "game/progression/XpLevel.h"
+#include "game/ui/DevTools.h"
 #include "tests/game/rooms/RoomFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "game/decorations/DynamicObjectPositioning.h"
+#include "game/frame/DynamicObjectPositioning.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"

@@ -1,4 +1,4 @@
-#include "game/decorations/FrustumCorners.h"
+#include "game/frame/FrustumCorners.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFrustum.h"

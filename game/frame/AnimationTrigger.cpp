@@ -1,10 +1,10 @@
-#include "game/decorations/AnimationTrigger.h"
+#include "game/frame/AnimationTrigger.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "game/decorations/WorldTouch.h"
 #include "game/frame/Constants.h"
+#include "game/frame/WorldTap.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/decorations/RoomDecorations.h"
+#include "game/rooms/RoomDecorations.h"
 
 #include <functional>
 #include <string>
@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/characters/CharacterPrefabs.h"
-#include "game/decorations/AnimationTrigger.h"
-#include "game/decorations/ColliderPositioner.h"
-#include "game/decorations/DynamicObjectPositioning.h"
-#include "game/decorations/GiftPackage.h"
+#include "game/frame/AnimationTrigger.h"
+#include "game/frame/ColliderPositioner.h"
+#include "game/frame/DynamicObjectPositioning.h"
+#include "game/frame/GiftPackage.h"
 #include "game/frame/SceneKit.h"
 #include "game/rooms/RoomProps.h"
 #include "game/ui/UpdateTime.h"

@@ -1,8 +1,8 @@
-#include "game/decorations/GiftPackage.h"
+#include "game/frame/GiftPackage.h"
 
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
-#include "game/decorations/WorldTouch.h"
+#include "game/frame/WorldTap.h"
 
 namespace game {
 

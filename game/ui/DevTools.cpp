@@ -1,4 +1,4 @@
-#include "game/devtools/DevTools.h"
+#include "game/ui/DevTools.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
-#include "game/decorations/FrustumCorners.h"
 #include "game/frame/Constants.h"
+#include "game/frame/FrustumCorners.h"
 #include "game/frame/Rooms.h"
 #include "game/progression/EnergyHandler.h"
 #include "game/progression/Wallet.h"
