@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/characters/Character.h"
-#include "game/characters/PetVoice.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/Constants.h"
 
@@ -54,10 +53,8 @@ engine::Microphone* VoiceRecording::Mic() const {
 }
 
 bool VoiceRecording::StartRecording() {
-    // A child who taps the microphone while the pet reads a message out wants to talk now: the pet stops.
-    const bool readingOut = !isPlaying && PetVoice::ReadingOut(Character::instance);
-    if (readingOut) PetVoice::instance->Stop();
-    if ((PetState() != Constants::IDLE && !readingOut) || isPlaying || isRecording) return false;
+    // A pet reading a message out is at rest: listening takes over and ends the line.
+    if (!Character::instance || !Character::instance->IsIdle() || isPlaying || isRecording) return false;
     maxRecordingTime = MAX_RECORDING_SECONDS;
     PetPlays(Constants::LISTEN);
     isRecording = true;

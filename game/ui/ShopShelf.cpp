@@ -9,11 +9,11 @@ namespace {
 
 constexpr engine::Color LOCKED_RED{1.0f, 0.0f, 0.0f, 1.0f};
 
-engine::Text* TextIn(engine::GameObject* object) {
+}  // namespace
+
+engine::Text* ShopShelf::TextIn(engine::GameObject* object) {
     return object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
-
-}  // namespace
 
 ShopShelf::Face ShopShelf::FaceOf(bool inUse, int price, bool bought, const engine::SpritePtr& selectedSprite,
                                   const engine::SpritePtr& selectSprite, const engine::SpritePtr& buySprite) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ struct ShopShelf {
 
     // Shows the item's title (or the level it needs) and the padlock with its level; returns whether the
     // item is locked for the player. The texts are the first ones under title and imageLock.
+    // The first text on or under an object (inactive ones too), null when there is none.
+    static engine::Text* TextIn(engine::GameObject* object);
     static bool ShowTitle(engine::GameObject* title, engine::GameObject* imageLock,
                           const std::string& itemTitle, int requiredLevel, int playerLevel);
 };

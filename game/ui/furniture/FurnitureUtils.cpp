@@ -31,14 +31,6 @@ namespace {
 
 constexpr engine::Color RESTING_SLOT{0.78f, 0.78f, 0.84f, 1.0f};
 
-engine::Text* TextIn(GameObject* object) {
-    if (!object) return nullptr;
-    if (auto* text = object->GetComponent<engine::Text>()) return text;
-    for (int i = 0; i < object->transform().childCount(); ++i)
-        if (auto* text = TextIn(&object->transform().GetChild(i)->gameObject())) return text;
-    return nullptr;
-}
-
 int SlotNumber(const std::string& objectName) {
     for (int number = 1; number <= FurnitureSlots::SLOT_COUNT; ++number)
         if (objectName == FurnitureSlots::SlotName(number)) return number;

@@ -49,10 +49,6 @@ engine::CutoutRig* RigOf(engine::GameObject* body) {
     return body ? body->GetComponent<engine::CutoutRig>() : nullptr;
 }
 
-engine::Text* TextIn(engine::GameObject* object) {
-    return object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
-
 }  // namespace
 
 WardrobeUtils& AddWardrobeUtils(engine::Scene& scene) {
@@ -386,7 +382,7 @@ void WardrobeUtils::ShowItem(const Cloth& cloth, int index) {
 void WardrobeUtils::ShowBuyButton(const engine::SpritePtr& picture, const std::string& text, bool coin) {
     if (!buyButton) return;
     if (auto* image = buyButton->GetComponent<engine::Image>()) image->sprite = picture;
-    if (engine::Text* label = TextIn(buyButton)) label->text = text;
+    if (engine::Text* label = ShopShelf::TextIn(buyButton)) label->SetText(text);
     if (buyButton->transform().childCount() > 1)
         buyButton->transform().GetChild(1)->gameObject().SetActive(coin);
 }
