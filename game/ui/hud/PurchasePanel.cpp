@@ -58,9 +58,11 @@ void SetPicture(UIButtonHandler& hud, const std::string& art, bool question) {
         image->sprite = hud::Art(art);
 }
 
-// A room's or character's message carries a picture only for "too small".
+// The messages that carry a picture, so a child who cannot read still sees what it says.
 std::string PictureOfMessage(const std::string& message) {
-    return message == UIButtonHandler::TOO_SMALL_MESSAGE ? PurchasePanel::TOO_SMALL_PICTURE : "";
+    if (message == UIButtonHandler::TOO_SMALL_MESSAGE) return PurchasePanel::TOO_SMALL_PICTURE;
+    if (message == Messages::Text("furniture.notEnoughCoins")) return PurchasePanel::NOT_ENOUGH_COINS_PICTURE;
+    return "";
 }
 
 }  // namespace

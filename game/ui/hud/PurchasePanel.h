@@ -15,6 +15,7 @@ struct PurchasePanel {
     static void Build(engine::GameObject& canvas, UIButtonHandler& hud);
     // The picture shown for "too small": the baby under a grown-up's height mark.
     static constexpr const char* TOO_SMALL_PICTURE = "ui/panels/too_small";
+    static constexpr const char* NOT_ENOUGH_COINS_PICTURE = "ui/panels/not_enough_coins";
 
     static void Show(UIButtonHandler& hud, const std::string& itemName, bool yesNo,
                      const std::string& message);

@@ -11,6 +11,7 @@
 #include "engine/platform/services/fake/FakeServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Messages.h"
 #include "game/ui/hud/PurchasePanel.h"
 #include "tests/game/ui/HudButtonsTestFixture.h"
 
@@ -48,6 +49,12 @@ TEST(HudLooks, QuestionsAndRefusalsShowTheirPicturePriceAndOffer) {
          "You successfully purchased Stage Room", "ui/hud/room_stage", "", false},
         {"too small", 0, [](UIButtonHandler& h) { h.OnButton_LoadLevel(Constants::GYMROOM); },
          UIButtonHandler::TOO_SMALL_MESSAGE.c_str(), game::PurchasePanel::TOO_SMALL_PICTURE, "", false},
+        {"furniture short of coins", 0,
+         [](UIButtonHandler& h) {
+             h.ShowItemPurchasePanel("Object02", false, game::Messages::Text("furniture.notEnoughCoins"));
+         },
+         "You dont have enough coins to buy this item.", game::PurchasePanel::NOT_ENOUGH_COINS_PICTURE, "",
+         false},
         {"plain message", 0, [](UIButtonHandler& h) { h.ShowItemPurchasePanel("", false, "Wake me up"); },
          "Wake me up", "", "", false},
     };
